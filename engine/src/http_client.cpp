@@ -116,6 +116,11 @@ void HttpClient::enableCookies(const std::string& cookie_file) {
   cookies_ = true;
 }
 
+void HttpClient::disableCookies() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cookies_ = false;
+}
+
 void HttpClient::setTimeoutForConnect(double seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   connect_timeout_ = seconds;
