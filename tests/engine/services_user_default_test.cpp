@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/user_default.h"
+#include "support/committed_value.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -65,22 +64,6 @@ TEST_F(UserDefaultTest, TypedValuesAndDefaultsSurviveReopening) {
   EXPECT_TRUE(ud()->hasKey("chips"));
 }
 
-// What another reader of the file sees (a second program, or the game after a crash).
-int committedValue(const std::string& path, const char* key) {
-  sqlite3* db = nullptr;
-  int value = -1;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-      if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
 TEST_F(UserDefaultTest, BatchCommitsEverythingAtItsEndAndNestedBatchesCommitOnce) {
   ud()->setIntegerForKey("a", 0);
   {
@@ -90,14 +73,14 @@ TEST_F(UserDefaultTest, BatchCommitsEverythingAtItsEndAndNestedBatchesCommitOnce
       eng::UserDefault::Batch inner;
       ud()->setIntegerForKey("b", 2);
     }
-    EXPECT_EQ(committedValue(db_path, "a"), 0);   // the inner end did not commit
-    EXPECT_EQ(committedValue(db_path, "b"), -1);
+    EXPECT_EQ(committedInt(db_path, "a"), 0);   // the inner end did not commit
+    EXPECT_EQ(committedInt(db_path, "b"), -1);
     EXPECT_EQ(ud()->getIntegerForKey("b"), 2);    // the writer reads its own batch
     ud()->setIntegerForKey("c", 3);
   }
-  EXPECT_EQ(committedValue(db_path, "a"), 1);
-  EXPECT_EQ(committedValue(db_path, "b"), 2);
-  EXPECT_EQ(committedValue(db_path, "c"), 3);
+  EXPECT_EQ(committedInt(db_path, "a"), 1);
+  EXPECT_EQ(committedInt(db_path, "b"), 2);
+  EXPECT_EQ(committedInt(db_path, "c"), 3);
 }
 
 TEST_F(UserDefaultTest, UnfinishedBatchOfAKilledWriterLeavesTheOldValues) {

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "engine/user_default.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
+#include "support/committed_value.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,22 +72,6 @@ TEST_F(ProfileStoreTest, FirstRunStoresTheInitialProfileAndKeepsMemoryAsItWas) {
   EXPECT_TRUE(SaveData::loadBool("voice_flg"));
   EXPECT_EQ(SaveData::loadString("user_id"), "kept");
   EXPECT_EQ(SaveData::loadInt("last_login"), 0);  // the title scene grants the first-start gifts
-}
-
-// Reads what another program (or the game after a crash) would see of the file right now.
-int committedInt(const std::string& path, const char* key) {
-  sqlite3* db = nullptr;
-  int value = -1;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-      if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
 }
 
 TEST_F(ProfileStoreTest, SaveDataWritesEveryKeyInOrderInOneTransactionAndNeverSaveFlg) {
