@@ -125,7 +125,7 @@ def history_window():
         d = ImageDraw.Draw(img)
         d.line((40, top + 60, w - 40, top + 60), fill=(120, 130, 190, 200), width=2)
         st.text(img, (46, cy), cap, 38, fill=st.WHITE, anchor="lm")
-        st.text(img, (w - 78, cy), unit, 34, fill=st.GOLD, anchor="lm")
+        st.text(img, (w - 80, cy), unit, 30 if len(unit) > 1 else 34, fill=st.GOLD, anchor="lm")
     return img
 
 
