@@ -1,0 +1,299 @@
+// The table model: the whole state of one hand between the player (seat 0, East, dealer) and the
+// opponent (seat 1, South), and every rule routine that reads or writes it (win detection, yaku,
+// fu and points, waits and riichi, calls). It is a plain class with no screen: the match scene derives
+// from it and from the engine layer, so the routines are the scene's own members. Where a rule must
+// show something or play a sound it calls one of the virtual presentation hooks at the end of this
+// class; their defaults do nothing. The scene owns the model; one model serves one hand.
+// Hot routines never allocate: every array is a fixed member.
+#pragma once
+
+#include "rules/tiles.h"
+
+// A pung the seat could make on the current discard.
+struct PonCand {
+  int slot[2];  // hand slots of the two own tiles
+  int tile[3];  // the two own tiles and the discard, red codes kept
+};
+
+// A kong the seat could make: from a discard (3 own slots), closed (4) or added onto a pung (1).
+struct KanCand {
+  int slot[4];  // hand slots used, -1 unused
+  int tile[4];  // the four tiles as laid down
+  int slots;    // number of own hand slots used: 3 from a discard, 4 closed, 1 added
+  int marker;   // 0 closed kong or kong from a discard; k >= 1 added kong onto set k - 1
+};
+
+// A chow the seat could make on the current discard.
+struct ChiCand {
+  int slot[2];  // hand slots of the two own tiles
+  int low;      // code of the chow's lowest tile
+};
+
+// One complete reading as the win detection keeps it (the reading record plus its score).
+struct ReadingSave {
+  int toitsu_num, koutsu_num, koutsu_hai[4], jyun_num, jyun_start_num, jyun_start[4], atama_hai;
+  int yakuhai_num, yakuhai[6], chanta_flag, some_flag, some_suit, sanshoku_doukou, shoku_koutsu[4];
+  int sangen_num, sangen_atama, kaze_atama, kaze_num, peikou_num, ittsu_flag;
+  int hu_reading;  // fu accumulated by the reading (before wait, win and rounding)
+  int han_score;   // han the yaku routine gave it
+  int hu_score;    // final fu the yaku routine gave it
+};
+
+class TableModel {
+ public:
+  TableModel();
+  virtual ~TableModel() = default;
+
+  // ---- The table record, in declaration order ----
+  double total_time = 0;   // seconds since the scene started
+  double count_start = 0;  // start of the 5-second exchange countdown
+  double wait_start = 0;   // start of a timed wait
+  int com_ai_on = 1;       // 0 makes the opponent always discard its drawn tile
+  float wait_sec = 0;      // length of a timed wait
+  int win_base_chip[3] = {0, 250, 1500};  // base chip reward per table 1..3
+  int tsumo_max = 61;                     // draw limit
+  int tag_base[36];                       // node tag bases of the sprite groups
+  float ui_origin_x = 0, ui_origin_y = 0;
+  float ui_scale = 0;
+  int game_mode = 0;  // phase of the scene
+  int mode_step = 0;  // step inside a phase
+  int yaku_line = 0, yaku_line_prev = 0;
+  int yaku_walk = 0;
+  int yaku_line_han = 0, yaku_line_no = 0;
+  int nagashi_chk = 0;
+  int agari_flag = 0, agari_any = 0, tenpai_flag = 0;  // win-detection results
+  int reach_ok = 0;       // 1 while the riichi button is offered, 2 once pressed
+  int agari_kakutei = 0;  // 1 once a win is confirmed or the hand is being settled
+  int com_naki_done = 0;  // the opponent has decided on the player's last discard
+  int naki_busy = 0;      // the player's call is being carried out
+  int machi_sute = -1;    // kind index to discard for readiness (39: ready as it is), -1 none
+  int com_naki_rnd = 0;
+  int sute_last = 0, sute_last_plain = 0;  // last discard, raw and normalised
+  int com_sute_idx = 0;                    // hand slot the opponent discards
+  int ten[2] = {25000, 25000};             // match points
+  int ten_move[2] = {0, 0};                // points moved by the last win
+  int honba_move[2] = {0, 0};              // counter bonus moved by the last win
+  int yama[136];                           // the wall
+  int yama_org[136];                       // four runs of 1..34 the wall is copied from
+  int tehai[2][15] = {};                   // melds first (3 slots each), then concealed, slot 13 drawn
+  int tehai_work_a[14] = {};               // the win test's normalised sorted copy
+  int tehai_work_b[14] = {};               // the yaku routine's normalised sorted copy
+  int sutehai[2][40] = {};                 // rivers, 40 = empty
+  int machi_hai[2][15] = {};               // wait lists, 0 = none
+  int chk_tehai[14] = {};                  // scratch hand of the wait search
+  int sute_cnt[2] = {0, 0};                // discards made per seat
+  int furiten = 0;                         // the seat under test may not win on the discard
+  int hai_cnt[38] = {};                    // wall tiles per code
+  int yama_idx = 0;                        // next wall position to draw
+  int sel_idx = 13;                        // hand slot raised by the player's first tap
+  int teban = 0;                           // seat to act
+  int tsumo_cnt = 0;                       // draw counter
+  int jyun[2] = {0, 0};                    // completed turns per seat
+  int com_voice_jyun = 0;
+  int naki_wait = 0;  // the player is choosing among call options
+  int ryukyoku = 0;   // exhaustive draw reached
+  int ankan_ok = 0;   // the closed-kan test found a kan for the player
+  int turn_step = 0;
+  int com_wait = 0;
+  int auto_sute = 0, auto_sute_wait = 0;
+  int skip_frames = 0;
+  int ji_kaze[2] = {0, 0};  // seat winds (setup: 1 East, 2 South)
+  int dora_idx = 0;         // last revealed dora indicator
+  int dora_hyoji[5] = {-1, -1, -1, -1, -1};
+  int ura_dora_hyoji[5] = {-1, -1, -1, -1, -1};
+  int reach[2] = {0, 0};       // 0 none, 1 declared (opponent: in riichi), 2 confirmed; +2 at the win
+  int reach_jyun[2] = {0, 0};  // jyun when the riichi was confirmed; 1 double riichi
+  int agari_flg = 0;           // 2 while a win is being shown
+  int machi_kind_save[2] = {0, 0};
+  int machi_kind = 0;  // wait shape of the last classification
+  int hu[2] = {0, 0};
+  int hu_save[2] = {0, 0};
+  const char* yaku_name_list[20];  // names of the earned yaku in listing order, "" after the last
+  char yaku_han_list[20][2];       // per listed yaku one character whose value is its han
+  char hu_han_text[4][64];         // per seat the fu/han line or the yakuman name
+  int han[2] = {0, 0};
+  int nokori_hai[14];
+  int chk_cnt[41] = {};       // per normalised code
+  int chk_cnt_work[40] = {};  // per kind: tiles not yet used by the reading
+  int chk_cnt_snap[40] = {};
+  int kokushi_tbl[14] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33, 0};
+  int ryuiso_tbl[2][14] = {{19, 20, 21, 19, 20, 21, 23, 23, 23, 32, 32, 32, 25, 25},
+                           {19, 19, 19, 20, 21, 23, 23, 23, 25, 25, 25, 32, 32, 32}};
+  int churen_tbl[14] = {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 0};
+  int naki_hai_work[4] = {0, 0, 0, 0}, naki_kind_work[4] = {-1, -1, -1, -1};
+  int naki_num_work = 0, naki_left = 0;
+  int com_naki_kind = 0;
+  int nokori_work[30];
+  int jyun_start_num = 0, jyun_start[4] = {0, 0, 0, 0};
+  int chi_cand_idx = 0, kan_cand_idx = 0;  // 1-based candidate on show in the option panel
+  int h_ichi_work = 0;
+  int naki_hai[2][4] = {};  // set key: chow = kind of its lowest tile, pung/kong = normalised code
+  int naki_kind[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};  // 0 chow 1 pung 2 open kong 3 closed
+  int naki_sute_idx[2][4] = {};
+  int naki_tiles[2][4][4] = {};
+  int chi_ok[2] = {0, 0}, pon_ok[2] = {0, 0}, kan_ok[2] = {0, 0}, self_kan_ok[2] = {0, 0};
+  // decomposition results (the reading record)
+  int toitsu_num = 0, koutsu_num = 0, koutsu_hai[4] = {-1, -1, -1, -1}, jyun_num = 0;
+  int atama_hai = -1, yakuhai_num = 0, yakuhai[6] = {}, chanta_flag = 2, some_flag = 2, some_suit = -1;
+  int sanshoku_doukou = 0, shoku_koutsu[4] = {-1, -1, -1, -1}, sangen_num = 0, sangen_atama = 0;
+  int kaze_atama = 2, kaze_num = 0, peikou_num = 0, ittsu_flag = 0, kokushi_flag = 0, yakuman_flag = 0;
+  int agari_arg = 0;  // the test tile is claimed (1) or self-drawn (0): set by the caller of a win test
+  int agari_st = 0, agari_st_empty = 0;
+  int kyushu[2] = {0, 0};  // nine-kinds redeal offered
+  int nagashi_seat = -1;
+  int yaku_flag[46] = {}, yaku_han[46] = {};
+  int ten_table[2][11][19][3];  // [winner is dealer][fu row][han column][*]: every entry the same amount
+  int pon_num[2] = {0, 0}, chi_num[2] = {0, 0}, minkan_num[2] = {0, 0}, ankan_num[2] = {0, 0};
+  int ba_kaze = 0;       // prevailing wind (setup: 1 East)
+  int reach_bou = 0;     // riichi sticks on the table
+  int oya[2] = {0, 0};   // dealer flag (setup: 1, 0)
+  int com_keep[14] = {};
+  int nokori_min = 14;
+  int com_stage[2] = {0, 0};
+  int com_keep_flag = 0;
+  int agari_seat = 0;
+  int mangan_kind = 0;  // limit class of the win
+  int ippatsu_flag[2] = {0, 0};
+  int rinshan_draw = 0;  // the coming (or last) draw replaces a kan
+  int dora_num = 0, ura_num = 0, aka_num = 0;
+  int kan_dora_wait = 0;
+  int haitei_item_st = 0, houtei_item_st = 0, rinshan_item_st = 0;
+  int item_modal = 0;
+  int modal_open = 0;
+  int share_open = 0;
+  int ron_flg = 0;
+  int date_day = 0, date_month = 0, date_year = 0;
+  float btn_z_save[7] = {};
+  int uchisuji[5] = {};
+
+  // ---- Work fields of the rule routines ----
+  int machi_kind_best = 0;       // wait shape belonging to nokori_min
+  PonCand pon_cand[2] = {};
+  KanCand kan_cand[2][8] = {};
+  int kan_cand_num = 0;
+  ChiCand chi_cand[2][20] = {};
+  int chi_cand_num[2] = {0, 0};
+  // The player's actions: 0 self-draw win, 1 win on the discard, 2 riichi, 3 cancel, 4 pung, 5 chow,
+  // 6 kong, 7 none; the list holds the raised ones ascending (cancel always).
+  int act_flag[8] = {};
+  int act_any = 0;
+  int act_list[8] = {};
+  int act_num = 0;
+  int act_cursor = 0;
+  int yaku_list_no[20] = {};  // yaku numbers of yaku_name_list, 0 after the last
+  int yaku_list_num = 0;
+  int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
+  ReadingSave agari_best = {};   // the chosen reading of the running win test
+
+  // ---- Tiles and hand model ----
+  // First concealed slot of the seat: 3 x its sets.
+  int h_ichi(int seat) const;
+  // Sets of the seat (pung, chow, open and closed kongs).
+  int naki_num(int seat) const;
+  // The seat has no called pung, chow or open kong (closed kongs keep a hand closed).
+  bool menzen(int seat) const;
+  // Re-sorts the concealed part: 0..3 tehai of that seat, 4..7 tehai_work_a, 8.. tehai_work_b.
+  void tehai_change_r(int which);
+  // The last drawable tile has been drawn.
+  bool haitei_reached() const { return tsumo_cnt >= tsumo_max; }
+  // Drawable tiles left.
+  int tsumo_left() const { return tsumo_max - tsumo_cnt; }
+  // Kongs on the table, both seats.
+  int kan_total() const;
+
+  // ---- Win detection ----
+  // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.
+  int agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
+                  const int* set_kind);
+  // Sequence extraction from chk_cnt_work.
+  void jyun_chk();
+  // Triplet extraction from chk_cnt_work; win_tile is the test tile.
+  void an_chk(int seat, int win_tile);
+
+  // ---- Yaku, fu and points ----
+  // Scores the reading the win detection left: yaku, han, dora, texts, fu and ten_move.
+  void yaku_chk_r(int seat, const int* tiles, int turn);
+
+  // ---- Waits, riichi, furiten ----
+  // Wait search of tehai[seat] with the tile in slot taken away; returns the count in machi_hai[seat].
+  int reach_chk_r(int seat, int slot);
+  // The player's discard of hand slot `slot`: confirms or cancels riichi, passes the turn.
+  void tsumori_sute_r(int slot);
+  // Sets furiten for a win of the seat on the current discard (own river; for the player also the
+  // opponent's discards after the riichi). Returns furiten.
+  int furiten_chk_r(int seat);
+  // Marks in mask bit i the hand slots whose discard leaves tehai[seat] ready; returns the count.
+  int ready_discard_chk_r(int seat, int* mask);
+  // Swaps into wall position p the first tile from p onward that completes the player's hand.
+  // Returns 1 when one was found.
+  int agari_hai_set_r(int p);
+  // The opponent's screened draw: swaps into yama_idx the first tile from there on that does not
+  // complete its hand.
+  void com_tsumo_screen_r();
+
+  // ---- Calls ----
+  // Claim check of seat on the current discard (sute_last / sute_last_plain); hand is its 14 slots.
+  void naki_chk_r(int seat, int discarder, const int* hand);
+  // Own-turn kong check (added and closed kongs); returns kan_cand_num.
+  int ankan_routine(int seat);
+  // Lays down the chosen chow (chi_cand_idx, 1-based) on the discard.
+  void chi_routine(int seat);
+  // Lays down the pung of pon_cand on the discard.
+  void pon_routine(int seat);
+  // Lays down the chosen kong (kan_cand_idx, 1-based).
+  void kan_routine(int seat);
+  // Rebuilds the player's action list from act_flag.
+  void act_list_r();
+
+  // ---- Opponent (defined in src/ai) ----
+  void com_ai(int seat, int tile, int claimed);
+  void com_sute1(int seat);
+  void com_sute2(int seat);
+  void com_sute3(int seat);
+  void com_pon_r(int seat);
+  void com_chi_r(int seat);
+  void com_kan_r(int seat);
+
+  // ---- Checks ----
+  // Empty when the table state is consistent; otherwise what is wrong.
+  const char* check_invariants() const;
+
+  // ---- Presentation hooks (the match scene overrides them; the model's defaults do nothing) ----
+  // Moves hand slot `slot` of the seat into its river. The default does the record part (river row,
+  // sute_cnt, closing the gap, slot 13 = 40); an override calls it first, then draws.
+  virtual void sutehai_show_r(int seat, int slot);
+  virtual void tehai_show(int /*seat*/) {}
+  virtual void dora_show_r(int /*with_ura*/) {}
+  // The player's riichi was confirmed on its discard; one_shot_item when item 18 was in effect.
+  virtual void on_riichi_accepted(int /*seat*/, bool /*one_shot_item*/) {}
+  // The player's declared riichi was cancelled by a discard that breaks readiness.
+  virtual void on_riichi_cancelled(int /*seat*/) {}
+  // After the player's discard: arrows, wait display, call buttons, win button and marker hide.
+  virtual void on_discard_cleanup() {}
+  // A kong was laid down: the ready-discard arrows and the wait display hide.
+  virtual void on_kan_made(int /*seat*/) {}
+  // The replacement-draw item is offered after the player's kong.
+  virtual void on_rinshan_item_offer() {}
+  // Writes the whole profile (Global::saveData).
+  virtual void save_profile() {}
+
+ protected:
+  void sutehai_r(int seat, int slot);  // the record part of a discard
+
+ private:
+  void ten_table_init();
+  void reading_reset();
+  void reading_store(ReadingSave& s) const;
+  void reading_load(const ReadingSave& s);
+  void group_flags(int kind, bool simple_run);
+  void pair_flags(int pk);
+  int classify_ready(int pass, int pk, int left, int* discard);
+  int extended_wait(int a, int b, int* wait);
+  int list_leftovers();
+  void meld_take(int seat, const int* slots, int n, int keep_slot13);
+  int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
+  void set_player_act(int idx);
+  void dora_reveal();
+  void score_points(int seat, int yakuman);
+  void list_yaku(int no, const char* name, int h);
+};
