@@ -1,0 +1,61 @@
+// The application: the program's lifecycle hooks and the SDL loop that runs the director at 60
+// frames a second in a resizable window (or headless: SDL's dummy video driver and the software
+// renderer, real pixels and no window, silent audio).
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+// How the application starts.
+struct AppConfig {
+  std::string title = "Riichi Duel";  // window title
+  int windowWidth = 1280;             // first window size (pixels)
+  int windowHeight = 720;
+  bool headless = false;              // no window: dummy video driver, software renderer
+  int headlessFrames = -1;            // headless: stop after this many frames (-1 = until end())
+  std::string screenshot;             // when set: after the last frame, draw and save it here (PNG)
+};
+
+// Base of the game's application: subclass it and override the hooks.
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  // The application of the process (the last one constructed), or null.
+  static Application* getInstance();
+  // Called once the window, renderer and engine exist: build and run the first scene. False ends.
+  virtual bool applicationDidFinishLaunching() = 0;
+  // The window was minimised or lost focus.
+  virtual void applicationDidEnterBackground() {}
+  // The window came back (restored or focused again).
+  virtual void applicationWillEnterForeground() {}
+  // Starts SDL, calls applicationDidFinishLaunching, runs frames until the window closes or
+  // Director::end(); frees everything. Returns the process exit code.
+  int run(const AppConfig& config);
+  // True between run()'s start and end in headless mode.
+  bool isHeadless() const { return headless_; }
+  // Whether the app is in the background now.
+  bool isInBackground() const { return background_; }
+  // (the loop) Feeds a window focus/minimise change; calls the hooks on transitions.
+  void setBackground(bool background);
+
+ private:
+  bool headless_ = false, background_ = false;
+};
+
+// Starts SDL video (+ image, ttf) for the engine: headless uses the dummy driver and the software
+// renderer. Creates the window (unless headless) and the renderer, attaches it to the director.
+// False when SDL cannot start (logged).
+bool startEngine(const AppConfig& config);
+// Frees the scene graph, caches, renderer, window and SDL. Safe to call twice.
+void stopEngine();
+// True between startEngine and stopEngine.
+bool isEngineStarted();
+// Pumps SDL events into the dispatcher (mouse -> touch in design space, keys, window events);
+// returns false when the window was closed.
+bool pumpEvents();
+// Shows the director's frame in the window, letterboxed (no-op headless).
+void presentFrame();
+
+}  // namespace eng

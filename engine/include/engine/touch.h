@@ -1,0 +1,68 @@
+// A touch: the finger (the mouse on the desktop) with its location in design coordinates (origin
+// lower-left, y up) — and the dispatcher that hands touches and keys to listeners.
+#pragma once
+
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/types.h"
+
+namespace eng {
+
+// One finger's state during a touch.
+class Touch {
+ public:
+  int getId() const { return id_; }                          // finger id (0 for the mouse)
+  Vec2 getLocation() const { return location_; }             // where it is now (design space)
+  Vec2 getPreviousLocation() const { return previous_; }     // where it was at the last event
+  Vec2 getStartLocation() const { return start_; }           // where it went down
+  Vec2 getDelta() const { return location_ - previous_; }    // movement since the last event
+  // (dispatcher use)
+  void setTouchInfo(int id, Vec2 location, bool start);
+
+ private:
+  int id_ = 0;
+  Vec2 location_, previous_, start_;
+};
+
+// Hands input to listeners in priority order.
+class EventDispatcher {
+ public:
+  // The dispatcher of the process.
+  static EventDispatcher* getInstance();
+  // Registers a listener on a node: asked in draw order, topmost first, while the node is in the
+  // running scene and visible (with its ancestors). Removed when the node is cleaned up or destroyed.
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  // Registers a listener by number: negative ones are asked before scene-graph ones, positive after,
+  // lower first. Stays until removed.
+  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+  // Unregisters a listener.
+  void removeEventListener(EventListener* listener);
+  // Unregisters every listener of a node (not its children's).
+  void removeEventListenersForTarget(Node* node, bool recursive = false);
+  // Unregisters everything (shutdown).
+  void removeAllEventListeners();
+  // Turns dispatching off and on (off during scene fades).
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }                // whether input is dispatched
+  // Number of registered listeners (tests).
+  std::size_t listenerCount() const;
+
+  // Input entry points (the director's input stage and the headless harness), design coordinates.
+  void touchDown(Vec2 location);   // finger down
+  void touchMove(Vec2 location);   // finger moved while down
+  void touchUp(Vec2 location);     // finger lifted
+  void touchCancel();              // touch abandoned
+  void keyDown(KeyCode code);      // key pressed
+  void keyUp(KeyCode code);        // key released
+  bool isTouchDown() const { return down_; }  // a finger is down
+
+ private:
+  std::vector<EventListener*> orderedListeners(bool touch) const;
+  std::vector<EventListener*> listeners_;
+  std::vector<EventListener*> claimed_;
+  Touch touch_;
+  bool down_ = false, enabled_ = true;
+};
+
+}  // namespace eng
