@@ -184,7 +184,8 @@ class TableModel {
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
   ReadingSave agari_best = {};   // the chosen reading of the running win test
-  int scan_lo = 0, scan_hi = 39;  // kinds present in the running win test
+  int present[40] = {};  // kinds present in the running win test, ascending
+  int present_num = 0;
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
