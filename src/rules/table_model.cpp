@@ -17,7 +17,6 @@ TableModel::TableModel() {
   for (auto& t : hu_han_text) t[0] = 0;
   for (int& v : nokori_hai) v = -1;
   for (int& v : nokori_work) v = -1;
-  ten_table_init();
 }
 
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
