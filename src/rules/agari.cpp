@@ -366,6 +366,70 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
   }
 }
 
+// Whether 13 tiles (kind counts; the no tile ignored) split into sets and one wait: a single
+// (4 sets + 1), a pair and a two-tile wait (pair, adjacent or one-gap), or six pairs and a single.
+// *shape gets the wait shape of the split found (1 single, 2 dual pung, 3 two-sided, 4 closed,
+// 5 edge).
+bool TableModel::ready_split(int* c, int* shape) {
+  int pairs = 0, singles = 0;
+  for (int k = 0; k < 34; k++) pairs += c[k] == 2, singles += c[k] == 1;
+  if (pairs == 6 && singles == 1) {
+    *shape = 1;
+    return true;
+  }
+  // pair: the pair taken (0/1); wait: 0 none yet, 1 a single, 2 a two-tile wait (its shape in *shape).
+  auto search = [&](auto&& self, int from, int pair, int wait) -> bool {
+    int k = from;
+    while (k < 34 && c[k] == 0) k++;
+    if (k == 34) return (pair == 0 && wait == 1) || (pair == 1 && wait == 2);
+    const bool seq = k < 27 && kind_rank(k) <= 6;
+    if (c[k] >= 3) {
+      c[k] -= 3;
+      bool r = self(self, k, pair, wait);
+      c[k] += 3;
+      if (r) return true;
+    }
+    if (seq && c[k + 1] > 0 && c[k + 2] > 0) {
+      c[k]--, c[k + 1]--, c[k + 2]--;
+      bool r = self(self, k, pair, wait);
+      c[k]++, c[k + 1]++, c[k + 2]++;
+      if (r) return true;
+    }
+    if (c[k] >= 2 && !pair) {
+      c[k] -= 2;
+      bool r = self(self, k, 1, wait);
+      c[k] += 2;
+      if (r) return true;
+    }
+    if (wait == 0) {
+      if (c[k] >= 2) {  // a second pair: the dual-pung wait
+        c[k] -= 2;
+        bool r = self(self, k, pair, 2);
+        c[k] += 2;
+        if (r) return *shape = 2, true;
+      }
+      if (k < 27 && kind_rank(k) <= 7 && c[k + 1] > 0) {
+        c[k]--, c[k + 1]--;
+        bool r = self(self, k, pair, 2);
+        c[k]++, c[k + 1]++;
+        if (r) return *shape = (kind_rank(k) == 0 || kind_rank(k) == 7) ? 5 : 3, true;
+      }
+      if (k < 27 && kind_rank(k) <= 6 && c[k + 2] > 0) {
+        c[k]--, c[k + 2]--;
+        bool r = self(self, k, pair, 2);
+        c[k]++, c[k + 2]++;
+        if (r) return *shape = 4, true;
+      }
+      c[k]--;
+      bool r = self(self, k, pair, 1);
+      c[k]++;
+      if (r) return *shape = 1, true;
+    }
+    return false;
+  };
+  return search(search, 0, 0, 0);
+}
+
 void TableModel::set_player_act(int idx) {
   act_flag[idx] = 1;
   act_any = 1;
@@ -679,6 +743,39 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         }
       };
       each_split(each_split, 0);
+    }
+  }
+
+  // Likewise the greedy readings miss a few ready hands (222345556677s + 2z waits on 2z alone).
+  // When nothing was found ready or complete, the tiles are searched for a ready split.
+  if (!chosen && !kokushi_done && !tenpai_flag) {
+    int base[40] = {};
+    for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
+    bool ok = true;
+    for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
+      int kind = set_kind[k], key = set_key[k];
+      if (kind == 0 && key >= 0 && key + 2 < 27) {
+        for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
+      } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+        ok &= (base[key - 1] -= 3) >= 0;
+      }
+    }
+    int real = 0;
+    for (int k = 0; k < 39; k++) real += base[k];
+    if (ok && real + 3 * sets >= 13) {
+      int shape = 0;
+      if (base[KIND_NONE] > 0 || real + 3 * sets == 13) {  // the 13 tiles as they are
+        if (ready_split(base, &shape)) machi_sute = KIND_NONE, tenpai_flag = 1;
+      } else {
+        for (int j = 0; j < present_num && !tenpai_flag; j++) {  // 14 tiles: after which discard
+          int d = present[j];
+          if (d == KIND_NONE) continue;
+          base[d]--;
+          if (ready_split(base, &shape)) machi_sute = d, tenpai_flag = 1;
+          base[d]++;
+        }
+      }
+      if (tenpai_flag) machi_kind = machi_kind_best = shape;
     }
   }
 
