@@ -47,11 +47,10 @@ struct ReadingSave {
   int hu_score;    // final fu the yaku routine gave it
 };
 
-class TableModel {
- public:
-  TableModel();
-  virtual ~TableModel() = default;
-
+// The table record: every field of one hand, in declaration order, then the work fields of the
+// rule routines. Plain data, so a whole table is copied in one move (the evaluator starts every
+// case from a fresh one); the routines live in TableModel below.
+struct TableRecord {
   // ---- The table record, in declaration order ----
   double total_time = 0;   // seconds since the scene started
   double count_start = 0;  // start of the 5-second exchange countdown
@@ -194,6 +193,12 @@ class TableModel {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
+};
+
+class TableModel : public TableRecord {
+ public:
+  TableModel();
+  virtual ~TableModel() = default;
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
