@@ -355,6 +355,7 @@ class TableModel : public TableRecord {
   void triplet_take(int seat, int n, int win, bool called);
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
+  bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
   void build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind, const int* found,
                    int nfound, int win_tile);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);
