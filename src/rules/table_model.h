@@ -4,7 +4,11 @@
 // from it and from the engine layer, so the routines are the scene's own members. Where a rule must
 // show something or play a sound it calls one of the virtual presentation hooks at the end of this
 // class; their defaults do nothing. The scene owns the model; one model serves one hand.
-// Hot routines never allocate: every array is a fixed member.
+// Hot routines never allocate: every array is a fixed member of the record (TableRecord).
+// A caller of a win test sets agari_arg first (1 the test tile is claimed, 0 self-drawn): the open or
+// concealed reading of a triplet the tile completes, and the yaku, follow it. Every win test scores
+// its complete readings, so the yaku fields, han, hu and ten_move hold the last reading scored;
+// callers score the hand again (yaku_chk_r) right after the test whose result they use.
 #pragma once
 
 #include "rules/tiles.h"
@@ -217,7 +221,9 @@ class TableModel : public TableRecord {
   int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
   // ---- Win detection ----
-  // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.
+  // Reads a 14-tile hand (slot 13 = extra when ron is 0 or 1): 2 complete (the chosen reading in the
+  // record, its fu in hu[seat]), 1 ready after discarding machi_sute (39: ready as it is), 0 otherwise.
+  // Also sets kyushu[seat], nokori_min/nokori_hai and, for seat 0, the player's action flags.
   int agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
                   const int* set_kind);
   // Sequence extraction from chk_cnt_work.
