@@ -176,8 +176,9 @@ bool pumpEvents() {
   return open;
 }
 
-void presentFrame() {
-  if (!g_window || !g_renderer) return;
+namespace {
+// Clears the window to black and copies the frame into its letterbox.
+void composeWindow() {
   SDL_Texture* frame = Director::getInstance()->getDesignTarget();
   SDL_SetRenderTarget(g_renderer, nullptr);
   SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
@@ -187,8 +188,29 @@ void presentFrame() {
   Letterbox box = computeLetterbox(w, h, Director::getInstance()->getVisibleSize());
   SDL_Rect dst{box.x, box.y, box.width, box.height};
   if (frame) SDL_RenderCopy(g_renderer, frame, nullptr, &dst);
+}
+}  // namespace
+
+void presentFrame() {
+  if (!g_window || !g_renderer) return;
+  composeWindow();
   SDL_RenderPresent(g_renderer);
 }
+
+Image readWindowPixels() {
+  Image img;
+  if (!g_window || !g_renderer) return img;
+  composeWindow();
+  SDL_GetRendererOutputSize(g_renderer, &img.width, &img.height);
+  img.rgba.resize(std::size_t(img.width) * std::size_t(img.height) * 4);
+  if (SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+    log("cannot read the window back: %s", SDL_GetError());
+    img = Image{};
+  }
+  return img;
+}
+
+SDL_Window* engineWindow() { return g_window; }
 
 int Application::run(const AppConfig& config) {
   headless_ = config.headless;
