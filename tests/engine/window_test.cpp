@@ -27,8 +27,8 @@
 #define RD_IGNORE_SYSTEM_LEAKS_BEGIN() __lsan_disable()
 #define RD_IGNORE_SYSTEM_LEAKS_END() __lsan_enable()
 #else
-#define RD_IGNORE_SYSTEM_LEAKS_BEGIN()
-#define RD_IGNORE_SYSTEM_LEAKS_END()
+#define RD_IGNORE_SYSTEM_LEAKS_BEGIN() ((void)0)
+#define RD_IGNORE_SYSTEM_LEAKS_END() ((void)0)
 #endif
 
 namespace {
