@@ -189,31 +189,21 @@ void EventDispatcher::touchCancel() {
   for (EventListener* l : claimed) l->release();
 }
 
-void EventDispatcher::keyDown(KeyCode code) {
-  if (!enabled_) return;
-  std::vector<EventListener*> order = orderedListeners(false);
-  for (EventListener* l : order) l->retain();
-  EventKeyboard event(code, true);
-  for (EventListener* l : order) {
-    auto* k = dynamic_cast<EventListenerKeyboard*>(l);
-    if (!k || !k->isRegistered() || !k->isEnabled() || !k->onKeyPressed) continue;
-    event.setCurrentTarget(k->getNode());
-    k->onKeyPressed(code, &event);
-    if (event.isStopped()) break;
-  }
-  for (EventListener* l : order) l->release();
-}
+void EventDispatcher::keyDown(KeyCode code) { dispatchKey(code, true); }
+void EventDispatcher::keyUp(KeyCode code) { dispatchKey(code, false); }
 
-void EventDispatcher::keyUp(KeyCode code) {
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
   if (!enabled_) return;
   std::vector<EventListener*> order = orderedListeners(false);
   for (EventListener* l : order) l->retain();
-  EventKeyboard event(code, false);
+  EventKeyboard event(code, pressed);
   for (EventListener* l : order) {
     auto* k = dynamic_cast<EventListenerKeyboard*>(l);
-    if (!k || !k->isRegistered() || !k->isEnabled() || !k->onKeyReleased) continue;
+    if (!k || !k->isRegistered() || !k->isEnabled()) continue;
+    auto& fn = pressed ? k->onKeyPressed : k->onKeyReleased;
+    if (!fn) continue;
     event.setCurrentTarget(k->getNode());
-    k->onKeyReleased(code, &event);
+    fn(code, &event);
     if (event.isStopped()) break;
   }
   for (EventListener* l : order) l->release();

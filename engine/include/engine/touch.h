@@ -59,6 +59,7 @@ class EventDispatcher {
 
  private:
   std::vector<EventListener*> orderedListeners(bool touch) const;
+  void dispatchKey(KeyCode code, bool pressed);
   std::vector<EventListener*> listeners_;
   std::vector<EventListener*> claimed_;
   Touch touch_;
