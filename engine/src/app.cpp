@@ -145,6 +145,13 @@ bool pumpEvents() {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) input->touchUp(mouseToDesign(e.button.x, e.button.y));
         break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float dy = float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+        input->mouseScroll(mouseToDesign(mx, my), dy);
+        break;
+      }
       case SDL_KEYDOWN:
         if (!e.key.repeat) input->keyDown(keyCodeOf(e.key.keysym.sym));
         break;
