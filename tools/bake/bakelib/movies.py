@@ -20,7 +20,10 @@ DEPENDS = []
 
 class Movie:
     def __init__(self):
-        self.lines = ["lwf 1", f"size {W} {H}", "fps 60"]
+        self.lines = ["lwf 1",
+                      "# Canvas of the design screen; the effect is centred on (960, 540): give the movie node",
+                      "# the anchor (0.5, 0.5) and place it where the effect belongs.",
+                      f"size {W} {H}", "fps 60"]
 
     def label(self, name, frames, loop=False):
         self.lines.append(f"label {name} {frames}" + (" loop" if loop else ""))
