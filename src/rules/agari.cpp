@@ -415,6 +415,8 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
           machi_kind = 1;
           machi_sute = nokori_work[left - 1];
           tenpai_flag = 1;
+          // A hand ready only on a single wait must still record it (its fu counts the wait).
+          if (machi_kind_best == 0) machi_kind_best = 1;
         }
       } else {
         bool refused = false;
