@@ -248,8 +248,8 @@ def riichi_movie(out, folder, file_name, word, band_color, glow, badge=None):
     if badge:
         files.append(save(word_picture(badge, 70, (255, 240, 160), (255, 120, 0), (90, 40, 0), pad=16), out,
                           f"{base}/badge.png"))
-        m.image("badge.png", [K(14, CX, CY + 150, 2.0, 0, 0), K(22, CX, CY + 150, 1.0, 0, 255),
-                              K(84, CX, CY + 150, 1.0, 0, 255), K(96, CX, CY + 150, 1.0, 0, 0)])
+        m.image("badge.png", [K(14, CX, CY - 165, 2.0, 0, 0), K(22, CX, CY - 165, 1.0, 0, 255),
+                              K(84, CX, CY - 165, 1.0, 0, 255), K(96, CX, CY - 165, 1.0, 0, 0)])
     m.write(f"{out}/{base}/{file_name}")
     return files + [f"{base}/{file_name}"]
 
