@@ -1,5 +1,7 @@
 #include "engine/file_utils.h"
 
+#include "engine/asset_path.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +58,8 @@ FileUtils::FileUtils() : writable_path_(defaultWritablePath()) {}
 void FileUtils::setAssetRoot(const std::string& dir) {
   std::lock_guard<std::mutex> lock(mutex_);
   asset_root_ = withSlash(dir);
+  // Pictures, fonts and movies are looked up by the engine core: one setting serves both.
+  eng::setAssetRoot(asset_root_);
 }
 
 std::string FileUtils::getAssetRoot() const {
@@ -66,6 +70,7 @@ std::string FileUtils::getAssetRoot() const {
 void FileUtils::setWritablePath(const std::string& dir) {
   std::lock_guard<std::mutex> lock(mutex_);
   writable_path_ = withSlash(dir);
+  eng::setWritableRoot(writable_path_);
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -116,6 +116,11 @@ void HttpClient::enableCookies(const std::string& cookie_file) {
   cookies_ = true;
 }
 
+void HttpClient::disableCookies() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cookies_ = false;
+}
+
 void HttpClient::setTimeoutForConnect(double seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   connect_timeout_ = seconds;
@@ -242,7 +247,8 @@ void HttpClient::workerLoop(void* multi_handle, int generation) {
         break;
       }
     }
-    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    // Short waits while transfers run, so the read time-out is checked often; a send wakes it anyway.
+    curl_multi_poll(multi, nullptr, 0, active.empty() ? 1000 : 100, nullptr);
   }
 
   for (auto& t : active) curl_multi_remove_handle(multi, t->easy);

@@ -56,7 +56,7 @@ bool runWithArgument(const std::string& program, const std::string& argument) {
     eng::log("opener %s could not be started", program.c_str());
     return false;
   }
-  for (int waited_ms = 0; waited_ms < 2000; waited_ms += 10) {
+  for (int waited_ms = 0; waited_ms < 500; waited_ms += 10) {
     int status = 0;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) {

@@ -14,6 +14,7 @@ struct AppConfig {
   int windowHeight = 720;
   bool headless = false;              // no window: dummy video driver, software renderer
   int headlessFrames = -1;            // headless: stop after this many frames (-1 = until end())
+  std::string screenshot;             // when set: after the last frame, draw and save it here (PNG)
 };
 
 // Base of the game's application: subclass it and override the hooks.

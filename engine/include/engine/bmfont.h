@@ -39,6 +39,12 @@ bool parseBMFont(const std::string& text, BMFontData& out, std::string& error);
 // missing or malformed (logged, counted as a missing asset).
 const BMFontData* loadBMFont(const std::string& fntFile);
 
+// Bakes a bitmap font of `characters` (UTF-8) from the bundled Japanese face at `pixelSize`:
+// writes <folder>/<name>.fnt and <folder>/<name>_0.png (white glyphs on transparent). For tests, demos
+// and tools; false with `error` when the face or the files cannot be used.
+bool bakeBMFont(const std::string& folder, const std::string& name, const std::string& characters, int pixelSize,
+                std::string& error);
+
 // Decodes UTF-8 into code points (invalid bytes become U+FFFD).
 std::vector<unsigned> decodeUtf8(const std::string& text);
 

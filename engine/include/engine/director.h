@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/image.h"
 #include "engine/types.h"
 
 struct SDL_Renderer;
@@ -68,6 +69,8 @@ class Director {
   void stepFrame(float dt);
   // Draws the running scene (and the fade veil) into the design-size target.
   void drawFrame();
+  // Draws the frame and reads it back (1920 x 1080 RGBA; empty without a renderer).
+  Image readFrame();
   // Exits the running scene and frees every scene, action, timer and listener.
   void purge();
 

@@ -52,6 +52,8 @@ class HttpClient {
   // Keeps cookies from now on in this file (""= writable folder + "cookies.txt"): cookies are sent
   // back on later requests and survive restarts.
   void enableCookies(const std::string& cookie_file = "");
+  // Stops sending and keeping cookies (the file stays).
+  void disableCookies();
 
   // Defaults for requests that leave their time-outs unset (seconds).
   void setTimeoutForConnect(double seconds);

@@ -62,7 +62,7 @@ class Label : public Node {
   // Height of one line in design units.
   float getLineHeight();
   // True for a bitmap-font label.
-  bool isBMFont() const { return bmfont_ != nullptr; }
+  bool isBMFont() const { return !system_; }
 
   void draw(Renderer& renderer, const Transform& world) override;
 

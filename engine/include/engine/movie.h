@@ -81,7 +81,6 @@ class Movie : public Node {
 
  private:
   void showFrame();
-  void finishPass();
   std::string file_;
   std::shared_ptr<const MovieData> data_;
   int labelIndex_ = -1;

@@ -43,6 +43,7 @@ class AutoreleasePool {
 };
 
 // Allocates a T without throwing, runs init(), and returns it autoreleased; nullptr when init fails.
+// T's default constructor must be public; classes with a protected one use ENG_CREATE_FUNC.
 template <class T>
 T* createAutoreleased() {
   T* object = new (std::nothrow) T();
@@ -56,6 +57,15 @@ T* createAutoreleased() {
 
 }  // namespace eng
 
-// Declares `static T* create()` for a node class with a default constructor and `bool init()`.
-#define ENG_CREATE_FUNC(T) \
-  static T* create() { return ::eng::createAutoreleased<T>(); }
+// Declares `static T* create()` for a class with a default constructor and `bool init()`: allocates
+// without throwing, runs init, returns the object autoreleased, or nullptr when init fails.
+#define ENG_CREATE_FUNC(T)                   \
+  static T* create() {                       \
+    T* object = new (std::nothrow) T();      \
+    if (object && object->init()) {          \
+      object->autorelease();                 \
+      return object;                         \
+    }                                        \
+    delete object;                           \
+    return nullptr;                          \
+  }

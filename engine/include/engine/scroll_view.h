@@ -30,9 +30,10 @@ class ScrollView : public Node {
   // Places the container (its position in the view); clamped to the offsets range.
   void setContentOffset(const Vec2& offset, bool animated = false);
   Vec2 getContentOffset() const;                          // the container's position in the view
-  // The lowest offset: the container's top edge at the view's top edge (content taller than view).
+  // The lowest offset: the container's top edge at the view's top edge (y = view - content height).
   Vec2 minContainerOffset() const;
-  // The highest offset: the container's bottom edge at the view's bottom (0,0).
+  // The highest offset: the container's bottom edge at the view's bottom (0, or the lowest offset
+  // when the content is shorter than the view, which keeps it at the top).
   Vec2 maxContainerOffset() const;
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }  // dragging on/off
   bool isTouchEnabled() const { return touchEnabled_; }            // dragging on/off

@@ -1,0 +1,237 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/director.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/ref.h"
+#include "engine/texture.h"
+#include "engine/touch.h"
+#include "font_cache.h"
+
+namespace eng {
+namespace {
+Application* g_app = nullptr;
+bool g_started = false;
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Surface* g_headlessSurface = nullptr;
+
+KeyCode keyCodeOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::KEY_A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::KEY_0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::KEY_F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::KEY_ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
+    case SDLK_SPACE: return KeyCode::KEY_SPACE;
+    case SDLK_BACKSPACE: return KeyCode::KEY_BACKSPACE;
+    case SDLK_TAB: return KeyCode::KEY_TAB;
+    case SDLK_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDLK_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDLK_UP: return KeyCode::KEY_UP_ARROW;
+    case SDLK_DOWN: return KeyCode::KEY_DOWN_ARROW;
+    default: return KeyCode::KEY_NONE;
+  }
+}
+
+Vec2 mouseToDesign(int x, int y) {
+  int w = 0, h = 0;
+  if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+  Size design = Director::getInstance()->getVisibleSize();
+  return computeLetterbox(w, h, design).windowToDesign(float(x), float(y), design);
+}
+}  // namespace
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+  if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::getInstance() { return g_app; }
+
+void Application::setBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  if (background_) {
+    applicationDidEnterBackground();
+  } else {
+    applicationWillEnterForeground();
+  }
+}
+
+bool startEngine(const AppConfig& config) {
+  if (g_started) return true;
+  if (config.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    log("cannot start SDL video: %s", SDL_GetError());
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (TTF_Init() != 0) log("cannot start the font library: %s", TTF_GetError());
+  if (config.headless) {
+    // Real pixels without a window: the software renderer over a small surface; every frame is
+    // drawn into the director's design-size target anyway.
+    g_headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    g_renderer = g_headlessSurface ? SDL_CreateSoftwareRenderer(g_headlessSurface) : nullptr;
+  } else {
+    g_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!g_window) {
+      log("cannot open the window: %s", SDL_GetError());
+    } else {
+      g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  g_started = true;
+  if (!g_renderer || !Director::getInstance()->attachRenderer(g_renderer)) {
+    log("cannot start the renderer: %s", SDL_GetError());
+    stopEngine();
+    return false;
+  }
+  return true;
+}
+
+void stopEngine() {
+  if (!g_started) return;
+  Director::getInstance()->purge();
+  TextureCache::getInstance()->removeAllTextures();
+  clearBMFontCache();
+  clearSystemFonts();
+  AutoreleasePool::drain();
+  Director::getInstance()->attachRenderer(nullptr);
+  if (g_renderer) SDL_DestroyRenderer(g_renderer);
+  if (g_headlessSurface) SDL_FreeSurface(g_headlessSurface);
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_renderer = nullptr;
+  g_headlessSurface = nullptr;
+  g_window = nullptr;
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  g_started = false;
+}
+
+bool isEngineStarted() { return g_started; }
+
+bool pumpEvents() {
+  bool open = true;
+  SDL_Event e;
+  EventDispatcher* input = EventDispatcher::getInstance();
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input->touchDown(mouseToDesign(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK) input->touchMove(mouseToDesign(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input->touchUp(mouseToDesign(e.button.x, e.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) input->keyDown(keyCodeOf(e.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        input->keyUp(keyCodeOf(e.key.keysym.sym));
+        break;
+      case SDL_WINDOWEVENT:
+        if (!g_app) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            g_app->setBackground(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            g_app->setBackground(false);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            open = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void presentFrame() {
+  if (!g_window || !g_renderer) return;
+  SDL_Texture* frame = Director::getInstance()->getDesignTarget();
+  SDL_SetRenderTarget(g_renderer, nullptr);
+  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g_renderer);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(g_renderer, &w, &h);
+  Letterbox box = computeLetterbox(w, h, Director::getInstance()->getVisibleSize());
+  SDL_Rect dst{box.x, box.y, box.width, box.height};
+  if (frame) SDL_RenderCopy(g_renderer, frame, nullptr, &dst);
+  SDL_RenderPresent(g_renderer);
+}
+
+int Application::run(const AppConfig& config) {
+  headless_ = config.headless;
+  if (!startEngine(config)) return 1;
+  Director* director = Director::getInstance();
+  int code = 0;
+  if (!applicationDidFinishLaunching()) {
+    log("the application did not start");
+    code = 1;
+  } else if (headless_) {
+    // As fast as the machine allows: game time advances 1/60 s a frame, nothing is drawn unless asked.
+    for (int frame = 0; config.headlessFrames < 0 || frame < config.headlessFrames; ++frame) {
+      if (!pumpEvents() || director->isEndRequested()) break;
+      director->stepFrame(Director::kFrameTime);
+    }
+  } else {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / 60;
+    Uint64 deadline = SDL_GetPerformanceCounter() + period;
+    while (pumpEvents() && !director->isEndRequested()) {
+      director->stepFrame(Director::kFrameTime);
+      director->drawFrame();
+      presentFrame();
+      // Hold 60 frames a second with the clock, whatever the display's refresh rate.
+      Uint64 now = SDL_GetPerformanceCounter();
+      if (now < deadline) {
+        Uint64 waitMs = (deadline - now) * 1000 / freq;
+        if (waitMs > 1) SDL_Delay(Uint32(waitMs - 1));
+        while (SDL_GetPerformanceCounter() < deadline) {
+        }
+        deadline += period;
+      } else {
+        // Fell behind (a stall): start counting again instead of racing to catch up.
+        deadline = now + period;
+      }
+    }
+  }
+  if (code == 0 && !config.screenshot.empty()) {
+    Image img = director->readFrame();
+    if (!img.savePNG(config.screenshot)) code = 1;
+  }
+  stopEngine();
+  return code;
+}
+
+}  // namespace eng

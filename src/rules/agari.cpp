@@ -1,0 +1,552 @@
+// Win detection: reads a 14-tile hand as thirteen orphans, seven pairs or four sets and a pair (the
+// seat's called and declared sets attributed to their own tiles), scores every complete reading and
+// keeps the best; otherwise tells whether one discard leaves the hand ready and which, and records
+// the best partial reading for the opponent.
+#include <cstring>
+
+#include "rules/table_model.h"
+
+using namespace rd;
+
+namespace {
+
+const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
+
+bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && a / 9 == b / 9; }
+
+}  // namespace
+
+void TableModel::reading_reset() {
+  koutsu_num = 0;
+  jyun_num = 0;
+  jyun_start_num = 0;
+  yakuhai_num = 0;
+  for (int i = 0; i < 4; i++) koutsu_hai[i] = jyun_start[i] = shoku_koutsu[i] = -1;
+  for (int& v : yakuhai) v = 0;
+  atama_hai = -1;
+  chanta_flag = 2;
+  some_flag = 2;
+  some_suit = -1;
+  sanshoku_doukou = 0;
+  sangen_num = 0;
+  sangen_atama = 0;
+  kaze_atama = 2;
+  kaze_num = 0;
+  peikou_num = 0;
+  ittsu_flag = 0;
+}
+
+void TableModel::reading_store(ReadingSave& s) const {
+  s.toitsu_num = toitsu_num;
+  s.koutsu_num = koutsu_num;
+  s.jyun_num = jyun_num;
+  s.jyun_start_num = jyun_start_num;
+  s.atama_hai = atama_hai;
+  s.yakuhai_num = yakuhai_num;
+  std::memcpy(s.koutsu_hai, koutsu_hai, sizeof koutsu_hai);
+  std::memcpy(s.jyun_start, jyun_start, sizeof jyun_start);
+  std::memcpy(s.yakuhai, yakuhai, sizeof yakuhai);
+  std::memcpy(s.shoku_koutsu, shoku_koutsu, sizeof shoku_koutsu);
+  s.chanta_flag = chanta_flag;
+  s.some_flag = some_flag;
+  s.some_suit = some_suit;
+  s.sanshoku_doukou = sanshoku_doukou;
+  s.sangen_num = sangen_num;
+  s.sangen_atama = sangen_atama;
+  s.kaze_atama = kaze_atama;
+  s.kaze_num = kaze_num;
+  s.peikou_num = peikou_num;
+  s.ittsu_flag = ittsu_flag;
+}
+
+void TableModel::reading_load(const ReadingSave& s) {
+  toitsu_num = s.toitsu_num;
+  koutsu_num = s.koutsu_num;
+  jyun_num = s.jyun_num;
+  jyun_start_num = s.jyun_start_num;
+  atama_hai = s.atama_hai;
+  yakuhai_num = s.yakuhai_num;
+  std::memcpy(koutsu_hai, s.koutsu_hai, sizeof koutsu_hai);
+  std::memcpy(jyun_start, s.jyun_start, sizeof jyun_start);
+  std::memcpy(yakuhai, s.yakuhai, sizeof yakuhai);
+  std::memcpy(shoku_koutsu, s.shoku_koutsu, sizeof shoku_koutsu);
+  chanta_flag = s.chanta_flag;
+  some_flag = s.some_flag;
+  some_suit = s.some_suit;
+  sanshoku_doukou = s.sanshoku_doukou;
+  sangen_num = s.sangen_num;
+  sangen_atama = s.sangen_atama;
+  kaze_atama = s.kaze_atama;
+  kaze_num = s.kaze_num;
+  peikou_num = s.peikou_num;
+  ittsu_flag = s.ittsu_flag;
+}
+
+// Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
+void TableModel::group_flags(int k, bool /*simple_run*/) {
+  if (k >= 27) {
+    if (chanta_flag == 2) chanta_flag = 1;
+    if (some_flag == 2) some_flag = 1;
+    return;
+  }
+  if (!kind_terminal(k)) chanta_flag = 0;
+  int suit = k / 9;
+  if (some_suit == -1) some_suit = suit;
+  else if (some_suit != suit) some_flag = 0;
+}
+
+// Flags of the reading as the pair alone sets them.
+void TableModel::pair_flags(int pk) {
+  chanta_flag = 2;
+  some_flag = 2;
+  some_suit = -1;
+  if (pk < 27) {
+    if (!kind_terminal(pk)) chanta_flag = 0;
+    some_suit = pk / 9;
+  } else {
+    chanta_flag = 1;
+    some_flag = 1;
+  }
+}
+
+void TableModel::jyun_chk() {
+  int* w = chk_cnt_work;
+  for (int i = 0; i < 4; i++) jyun_start[i] = -1;
+  jyun_start_num = 0;
+  for (int i = 0; i < 27; i++) {
+    if (i % 9 > 6) continue;
+    while (w[i] > 0 && w[i + 1] > 0 && w[i + 2] > 0) {
+      int a = w[i], b = w[i + 1], c = w[i + 2];
+      int chow = -1;
+      bool owned = false;
+      for (int k = 0; k < 4; k++) {
+        if (naki_kind_work[k] != 0) continue;
+        int key = naki_hai_work[k];
+        if (key == i) chow = k;
+        else if ((key == i + 1 && b == 1) || (key == i + 2 && c == 1)) owned = true;
+      }
+      if (owned) break;  // those tiles belong to a called chow
+      if (chow >= 0) {
+        naki_hai_work[chow] = -1;
+        naki_kind_work[chow] = -1;
+        naki_left--;
+      }
+      if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
+      if (a >= 2 && b >= 2 && c >= 2 && chow < 0) {
+        w[i] -= 2, w[i + 1] -= 2, w[i + 2] -= 2;
+        peikou_num++;
+        jyun_num += 2;
+      } else {
+        w[i]--, w[i + 1]--, w[i + 2]--;
+        jyun_num++;
+      }
+      int r = i % 9;
+      if (r >= 1 && r <= 5) chanta_flag = 0;
+      int suit = i / 9;
+      if (some_suit == -1) some_suit = suit;
+      else if (some_suit != suit) some_flag = 0;
+    }
+  }
+}
+
+void TableModel::an_chk(int seat, int win_tile) {
+  int* w = chk_cnt_work;
+  int win = norm(win_tile);
+  for (int n = 0; n < 39; n++) {
+    if (w[n] < 3) continue;
+    bool called = false;
+    for (int k = 0; k < 4; k++) {
+      int kind = naki_kind_work[k];
+      if (kind >= 1 && kind <= 3 && naki_hai_work[k] == n + 1) {
+        naki_hai_work[k] = -1;
+        naki_kind_work[k] = -1;
+        naki_left--;
+        called = true;
+        break;
+      }
+    }
+    w[n] -= 3;
+    if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
+    koutsu_num++;
+    bool yaochu = n >= 27 || kind_terminal(n);
+    if (!called) {
+      int fu = yaochu ? 8 : 4;
+      if (n + 1 == win && agari_arg == 1) fu /= 2;  // completed by the claimed tile: an open triplet
+      hu[seat] += fu;
+    }
+    if (yakuhai_num < 6 && n == 26 + ba_kaze) yakuhai[yakuhai_num++] = 4;
+    if (yakuhai_num < 6 && (n == 26 + ji_kaze[seat] || (n == 27 && ba_kaze >= 2 && oya[seat])))
+      yakuhai[yakuhai_num++] = 5;
+    if (n >= 31 && n <= 33) {
+      if (yakuhai_num < 6) yakuhai[yakuhai_num++] = n - 30;
+      sangen_num++;
+    }
+    group_flags(n, false);
+    if (n >= 27 && n <= 30) kaze_num++;
+    if (n < 27) {
+      int f = 0;
+      while (f < 4 && shoku_koutsu[f] != -1) f++;
+      if (f < 4) {
+        shoku_koutsu[f] = n;
+        f++;
+        if (f >= 3) {
+          int r0 = shoku_koutsu[0] % 9, r1 = shoku_koutsu[1] % 9, r2 = shoku_koutsu[2] % 9;
+          int r3 = f == 4 ? shoku_koutsu[3] % 9 : -1;
+          bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||
+                       (r1 == r2 && r2 == r3);
+          if (three) sanshoku_doukou++;
+        }
+      }
+    }
+  }
+}
+
+// Lists the kinds left in chk_cnt_work into nokori_work (ascending, one entry per tile); returns
+// how many tiles are left.
+int TableModel::list_leftovers() {
+  int n = 0;
+  for (int k = 0; k < 40; k++)
+    for (int c = chk_cnt_work[k]; c > 0; c--)
+      if (n < 30) nokori_work[n++] = k;
+  int total = n;
+  for (int i = n; i < 14; i++) nokori_work[i] = -1;
+  return total;
+}
+
+// Two leftovers a < b of one suit that, with one recorded sequence between or beside them, re-read
+// as a sequence and a two-tile wait (3-456-7 is a two-sided wait, 3-456-8 a closed one).
+int TableModel::extended_wait(int a, int b, int* wait) {
+  if (!same_suit(a, b)) return 0;
+  int best = 0;
+  for (int j = 0; j < jyun_start_num; j++) {
+    int s = jyun_start[j];
+    if (s < 0 || !same_suit(s, a) || b - a < 3) continue;
+    int cnt[9] = {};
+    int base = a / 9 * 9;
+    cnt[a - base]++, cnt[b - base]++;
+    cnt[s - base]++, cnt[s - base + 1]++, cnt[s - base + 2]++;
+    for (int t = 0; t <= 6; t++) {
+      if (!cnt[t] || !cnt[t + 1] || !cnt[t + 2]) continue;
+      cnt[t]--, cnt[t + 1]--, cnt[t + 2]--;
+      int x = -1, y = -1;
+      for (int r = 0; r < 9; r++)
+        for (int c = cnt[r]; c > 0; c--) (x < 0 ? x : y) = r;
+      cnt[t]++, cnt[t + 1]++, cnt[t + 2]++;
+      int w = 0;
+      if (y == x + 1) w = (x == 0 || x == 7) ? 5 : 3;
+      else if (y == x + 2) w = 4;
+      if (w == 3 || (w && !best)) best = w;
+    }
+  }
+  *wait = best;
+  return best != 0;
+}
+
+// Wait shape of a reading with a pair and its leftovers (0: not ready); the discard goes to *discard.
+int TableModel::classify_ready(int pass, int pk, int left, int* discard) {
+  if (left < 1 || left > 3 || naki_left != 0) return 0;
+  int L0 = nokori_work[0], L1 = left > 1 ? nokori_work[1] : -1, L2 = left > 2 ? nokori_work[2] : -1;
+  if (toitsu_num == 6 && left == 2) {  // seven pairs waiting on the last pair
+    *discard = L1;
+    if (peikou_num == 2 && same_suit(L0, L1) && L1 == L0 + 1 && L0 % 9 >= 1 && L1 % 9 <= 6) return 3;
+    return 1;
+  }
+  if (pass == 1 && (L0 == pk || L1 == pk || L2 == pk)) {
+    if (chk_cnt[pk + 1] < 4) {
+      *discard = L0 == pk ? L1 : L0;
+      return 1;
+    }
+  }
+  if (L0 >= 0 && L0 == L1 && chk_cnt[L0 + 1] != 4) {
+    *discard = L2;
+    return 2;
+  }
+  if (L1 >= 0 && L1 == L2 && chk_cnt[L1 + 1] != 4) {
+    *discard = L0;
+    return 2;
+  }
+  // A two-tile shape on (x, y): edge, two-sided or closed.
+  auto shape = [&](int x, int y) {
+    if (!same_suit(x, y)) return 0;
+    if (y == x + 1) {
+      if (x % 9 == 7) {
+        for (int j = 0; j < jyun_start_num; j++)
+          if (jyun_start[j] >= 0 && same_suit(jyun_start[j], x) && jyun_start[j] % 9 == 4) return 3;
+        return 5;
+      }
+      return x % 9 == 0 ? 5 : 3;
+    }
+    if (y == x + 2 && x % 9 < 7) {
+      if (x % 9 != 0)
+        for (int j = 0; j < jyun_start_num; j++)
+          if (jyun_start[j] == x - 1) {
+            jyun_start[j] = x;
+            return 3;
+          }
+      return 4;
+    }
+    return 0;
+  };
+  if (int w = shape(L0, L1)) {
+    *discard = L2;
+    return w;
+  }
+  if (int w = shape(L1, L2)) {
+    *discard = L0;
+    return w;
+  }
+  if (left == 3) {
+    int w = 0;
+    if (extended_wait(L0, L1, &w)) return *discard = L2, w;
+    if (extended_wait(L1, L2, &w)) return *discard = L0, w;
+    if (extended_wait(L0, L2, &w)) return *discard = L1, w;
+  }
+  return 0;
+}
+
+void TableModel::set_player_act(int idx) {
+  act_flag[idx] = 1;
+  act_any = 1;
+  act_list_r();
+}
+
+int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
+                            const int* set_kind) {
+  // 1. Load.
+  std::memset(chk_cnt, 0, sizeof chk_cnt);
+  for (int i = 0; i < 14; i++) {
+    int c = (i == 13 && ron < 2) ? extra : tiles[i];
+    if (c < 0 || c > 40) c = 0;
+    agari_hai_work[i] = c;
+    int n = norm(c);
+    tehai_work_a[i] = n;
+    chk_cnt[n]++;
+  }
+  tehai_change_r(seat + 4);
+  int win_tile = ron < 2 ? extra : tiles[13];
+
+  // 2. Reset.
+  agari_flag = agari_any = tenpai_flag = machi_kind = 0;
+  nokori_min = 14;
+  machi_sute = -1;
+  for (int& v : nokori_hai) v = -1;
+  machi_kind_best = 0;
+  kokushi_flag = 0;
+
+  // 3. Nine kinds.
+  int orphans = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  if (kyushu[seat] != 2)
+    kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
+
+  // 4. Thirteen orphans.
+  int* w = chk_cnt_work;
+  for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+  bool kokushi_done = false, kokushi_win = false;
+  {
+    int distinct = 0;
+    bool pair = false;
+    for (int k : kOrphans) {
+      if (w[k] <= 0) continue;
+      distinct++;
+      if (!pair && w[k] >= 2) {
+        w[k] -= 2;
+        pair = true;
+      } else {
+        w[k] -= 1;
+      }
+    }
+    auto lowest_left = [&] {
+      for (int k = 0; k < 40; k++)
+        if (w[k] > 0) return k;
+      return -1;
+    };
+    if (distinct == 13 && pair) {
+      kokushi_flag = 1;
+      kokushi_done = kokushi_win = true;
+    } else if (distinct == 13 || (distinct == 12 && pair)) {
+      machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
+      machi_sute = lowest_left();
+      tenpai_flag = 1;
+      kokushi_done = true;
+    } else if (distinct >= 10 && 14 - distinct < nokori_min) {
+      nokori_min = 14 - distinct;
+      int n = 0;
+      for (int k = 0; k < 38 && n < 14; k++)
+        for (int c = w[k]; c > 0 && n < 14; c--) nokori_hai[n++] = k;
+    }
+  }
+
+  // 5. Fu of the seat's own sets.
+  int set_fu = 0;
+  for (int k = 0; k < 4; k++) {
+    int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
+    switch (set_kind[k]) {
+      case 1: set_fu += yaochu ? 4 : 2; break;
+      case 2: set_fu += yaochu ? 16 : 8; break;
+      case 3: set_fu += yaochu ? 32 : 16; break;
+      default: break;
+    }
+  }
+  hu[seat] = set_fu;
+
+  // 6. Readings.
+  bool chosen = false;
+  const int seat_wind = 26 + ji_kaze[seat], round_wind = 26 + ba_kaze;
+  for (int pass = 0; pass < 2 && !kokushi_done; pass++) {
+    for (int pk = 0; pk < 40; pk++) {
+      hu[seat] = set_fu;
+      int held = chk_cnt[pk + 1];
+      if (held == 0) continue;
+      for (int k = 0; k < 4; k++) {
+        naki_hai_work[k] = set_key[k];
+        naki_kind_work[k] = set_kind[k];
+      }
+      naki_left = sets;
+      toitsu_num = 1;
+      reading_reset();
+      int left;
+      if (held == 1) {
+        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+        if (pass == 0) an_chk(seat, win_tile), jyun_chk();
+        else jyun_chk(), an_chk(seat, win_tile);
+        left = list_leftovers();
+        if (left >= 1 && left <= 2 && naki_left == 0 && (left != 1 || chk_cnt[nokori_work[0] + 1] < 4)) {
+          machi_kind = 1;
+          machi_sute = nokori_work[left - 1];
+          tenpai_flag = 1;
+        }
+      } else {
+        bool refused = false;
+        for (int k = 0; k < 4; k++) {
+          int kind = set_kind[k], key = set_key[k];
+          if (kind >= 1 && kind <= 3 && key == pk + 1) refused = true;
+          if (kind == 0 && pk >= key && pk <= key + 2 && held < 3) refused = true;
+        }
+        if (refused) continue;
+        atama_hai = pk;
+        pair_flags(pk);
+        if (pk >= 27 && pk <= 30) kaze_atama = 1, kaze_num = 1;
+        if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
+        if (pk == seat_wind) hu[seat] += 2;
+        if (pk == round_wind) hu[seat] += 2;
+        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+        w[pk] -= 2;
+        for (int k = 0; k < 40; k++) {
+          if (k == pk || w[k] != 2 || k == KIND_NONE) continue;
+          toitsu_num++;
+          w[k] = 0;
+          group_flags(k, false);
+        }
+        std::memcpy(chk_cnt_snap, w, sizeof chk_cnt_snap);
+        auto undo_and_extract = [&] {
+          toitsu_num = 0;
+          for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+          w[pk] -= 2;
+          pair_flags(pk);
+          if (pass == 0) jyun_chk(), an_chk(seat, win_tile);
+          else an_chk(seat, win_tile), jyun_chk();
+        };
+        if (toitsu_num < 5) {
+          undo_and_extract();
+        } else {
+          int pl = 14 - 2 * toitsu_num;
+          if (pl < nokori_min) {
+            nokori_min = pl;
+            int n = 0;
+            for (int k = 0; k < 38 && n < 14; k++)
+              for (int c = w[k]; c > 0 && n < 14; c--) nokori_hai[n++] = k;
+            for (int i = n; i < 14; i++) nokori_hai[i] = -1;
+          }
+          if (toitsu_num < 6 || sets > 0) {
+            undo_and_extract();
+          } else {
+            if (pass == 0) {
+              for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+              w[pk] -= 2;
+              pair_flags(pk);
+              jyun_chk();
+            }
+            if (held == 4 && peikou_num < 2) toitsu_num = 5;  // four of a kind is never two pairs
+          }
+        }
+        left = list_leftovers();
+        bool complete = left == 0 && naki_left == 0;
+        int discard = -1, wait = complete ? 0 : classify_ready(pass, pk, left, &discard);
+        if (wait) {
+          machi_kind = wait;
+          machi_sute = discard;
+          tenpai_flag = 1;
+        }
+        if (!(menzen(seat) && koutsu_num == 4 && machi_kind_best == 1)) {
+          if (left < nokori_min || (wait == 3 && machi_kind_best != 3)) {
+            nokori_min = left;
+            int n = 0;
+            for (int i = 0; i < left && n < 14; i++)
+              if (nokori_work[i] < 38) nokori_hai[n++] = nokori_work[i];
+            for (int i = n; i < 14; i++) nokori_hai[i] = -1;
+            if (wait) machi_kind_best = wait;
+          }
+        }
+        if (!wait && !complete && nokori_min == 2 && same_suit(nokori_hai[0], nokori_hai[1]) &&
+            nokori_hai[1] == nokori_hai[0] + 2 && nokori_hai[0] % 9 <= 6) {
+          tenpai_flag = 1;
+          if (machi_kind_best == 0) machi_kind_best = 4;
+          if (machi_sute < 0) machi_sute = nokori_hai[1];
+        }
+      }
+      // 6.7 A complete reading is scored.
+      if (left != 0 || naki_left != 0) continue;
+      bool pair_in_triplet = false;
+      for (int i = 0; i < koutsu_num && i < 4; i++) pair_in_triplet |= koutsu_hai[i] == atama_hai;
+      if (pair_in_triplet && atama_hai >= 0) continue;
+      agari_any = 1;
+      for (int s = 0; s < 3 && !ittsu_flag; s++) {
+        int got = 0;
+        for (int j = 0; j < jyun_start_num; j++) {
+          int v = jyun_start[j];
+          if (v == 9 * s) got |= 1;
+          else if (v == 9 * s + 3) got |= 2;
+          else if (v == 9 * s + 6) got |= 4;
+        }
+        if (got == 7) ittsu_flag = 1;
+      }
+      hu_save[seat] = hu[seat];
+      int reading_fu = hu[seat];
+      yaku_chk_r(seat, agari_hai_work, jyun[seat]);
+      int h = han[seat], f = hu[seat];
+      if (!chosen || h > agari_best.han_score || (h == agari_best.han_score && f > agari_best.hu_score)) {
+        chosen = true;
+        reading_store(agari_best);
+        agari_best.hu_reading = reading_fu;
+        agari_best.han_score = h;
+        agari_best.hu_score = f;
+        if (peikou_num == 2) break;  // two doubled sequences: nothing later in this pass beats it
+      }
+    }
+  }
+
+  // 7. Finish.
+  int result = 0;
+  if (kokushi_win || chosen) {
+    if (kokushi_win) {
+      reading_reset();
+      toitsu_num = 0;
+      chanta_flag = some_flag = 0;
+      hu[seat] = set_fu;
+    } else {
+      reading_load(agari_best);
+      hu[seat] = agari_best.hu_reading;
+    }
+    agari_flag = agari_any = 1;
+    result = 2;
+    if (seat == 0 && ron >= 0 && ron <= 1) set_player_act(ron);
+  } else if (tenpai_flag) {
+    machi_kind = machi_kind_best;
+    if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    result = 1;
+    if (seat == 0 && teban == 0 && reach[0] == 0 && menzen(0)) set_player_act(2);
+  }
+  hu_save[seat] = hu[seat];
+  return result;
+}

@@ -1,0 +1,143 @@
+#include "rules/hand_eval.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "rules/notation.h"
+
+namespace rd {
+
+bool parse_meld(const char* text, MeldSpec* out, char* err, size_t err_len) {
+  static const char* const kKinds[4] = {"chi", "pon", "minkan", "ankan"};
+  const char* colon = std::strchr(text, ':');
+  *out = MeldSpec{};
+  for (int k = 0; k < 4 && colon; k++)
+    if (std::strlen(kKinds[k]) == static_cast<size_t>(colon - text) &&
+        std::strncmp(text, kKinds[k], colon - text) == 0)
+      out->kind = k;
+  if (out->kind < 0) {
+    std::snprintf(err, err_len, "meld '%s' must be chi:, pon:, minkan: or ankan: followed by its tiles", text);
+    return false;
+  }
+  char perr[120];
+  int tiles[5], n = 0;
+  if (!parse_tiles(colon + 1, tiles, 5, &n, perr, sizeof perr)) {
+    std::snprintf(err, err_len, "meld '%s': %s", text, perr);
+    return false;
+  }
+  int want = out->kind >= 2 ? 4 : 3;
+  if (n != want) {
+    std::snprintf(err, err_len, "meld '%s' needs %d tiles, has %d", text, want, n);
+    return false;
+  }
+  int c[4];
+  for (int i = 0; i < n; i++) c[i] = norm(tiles[i]), out->tiles[i] = tiles[i];
+  out->count = n;
+  if (out->kind == 0) {
+    for (int i = 1; i < 3; i++)  // order the chow by rank
+      for (int j = i; j > 0 && c[j - 1] > c[j]; j--) {
+        int v = c[j];
+        c[j] = c[j - 1], c[j - 1] = v;
+      }
+    if (c[0] > 27 || c[1] != c[0] + 1 || c[2] != c[0] + 2 || (c[0] - 1) / 9 != (c[2] - 1) / 9) {
+      std::snprintf(err, err_len, "meld '%s' is no chow: three consecutive tiles of one suit", text);
+      return false;
+    }
+  } else {
+    for (int i = 1; i < n; i++)
+      if (c[i] != c[0]) {
+        std::snprintf(err, err_len, "meld '%s' is no %s: its tiles differ", text, out->kind == 1 ? "pung" : "kong");
+        return false;
+      }
+  }
+  return true;
+}
+
+bool setup_hand(TableModel& t, const HandSpec& h, char* err, size_t err_len) {
+  const int s = h.seat;
+  if (s != 0 && s != 1) {
+    std::snprintf(err, err_len, "seat must be 0 or 1");
+    return false;
+  }
+  int total = h.count + 3 * h.meld_num;
+  if (total != 13 && total != 14) {
+    std::snprintf(err, err_len, "the hand has %d tiles (concealed + 3 per meld); 13 or 14 expected", total);
+    return false;
+  }
+  if (h.count < 1) {
+    std::snprintf(err, err_len, "the hand has no concealed tile");
+    return false;
+  }
+  t.ba_kaze = 1;
+  t.ji_kaze[0] = 1, t.ji_kaze[1] = 2;
+  t.oya[0] = 1, t.oya[1] = 0;
+  t.teban = s;
+  t.tsumo_cnt = h.last ? t.tsumo_max : 30;
+  t.jyun[s] = h.jyun;
+  t.reach_jyun[s] = h.riichi;
+  t.reach[s] = h.riichi > 0 ? (s == 0 ? 2 : 1) : 0;
+  t.ippatsu_flag[s] = h.ippatsu;
+  t.rinshan_draw = h.rinshan;
+  t.agari_arg = h.ron;
+  for (int k = 0; k < h.meld_num; k++) {
+    const MeldSpec& m = h.melds[k];
+    int* slot = &t.tehai[s][3 * k];
+    if (m.kind == 0) {
+      int c[3] = {m.tiles[0], m.tiles[1], m.tiles[2]};
+      for (int i = 1; i < 3; i++)
+        for (int j = i; j > 0 && norm(c[j - 1]) > norm(c[j]); j--) {
+          int v = c[j];
+          c[j] = c[j - 1], c[j - 1] = v;
+        }
+      for (int i = 0; i < 3; i++) slot[i] = c[i];
+      t.naki_hai[s][k] = norm(c[0]) - 1;
+      t.chi_num[s]++;
+    } else {
+      for (int i = 0; i < 3; i++) slot[i] = m.tiles[i];
+      t.naki_hai[s][k] = norm(m.tiles[0]);
+      if (m.kind == 1) t.pon_num[s]++;
+      else if (m.kind == 2) t.minkan_num[s]++;
+      else t.ankan_num[s]++;
+    }
+    t.naki_kind[s][k] = m.kind;
+    t.naki_sute_idx[s][k] = m.kind == 3 ? -1 : 0;
+    for (int i = 0; i < 4; i++) t.naki_tiles[s][k][i] = i < m.count ? m.tiles[i] : 0;
+  }
+  const int first = 3 * h.meld_num;
+  const int conc = total == 14 ? h.count - 1 : h.count;
+  for (int i = 0; i < conc; i++) t.tehai[s][first + i] = h.tiles[i];
+  t.tehai[s][13] = TILE_NONE;  // empty while the concealed part is sorted
+  t.tehai_change_r(s);
+  t.tehai[s][13] = total == 14 ? h.tiles[h.count - 1] : TILE_NONE;
+  int shown = 1 + t.kan_total();
+  if (h.dora_num > shown || h.ura_num > shown) {
+    std::snprintf(err, err_len, "%d indicator(s) given but the table shows %d (1 + kongs)",
+                  h.dora_num > h.ura_num ? h.dora_num : h.ura_num, shown);
+    return false;
+  }
+  for (int i = 0; i < h.dora_num; i++) t.dora_hyoji[i] = h.dora[i];
+  for (int i = 0; i < h.ura_num; i++) t.ura_dora_hyoji[i] = h.ura[i];
+  t.dora_idx = h.dora_num > 0 ? h.dora_num - 1 : 0;
+  const char* bad = t.check_invariants();
+  if (bad[0]) {
+    std::snprintf(err, err_len, "impossible hand: %s", bad);
+    return false;
+  }
+  return true;
+}
+
+int judge_win(TableModel& t, const HandSpec& h) {
+  const int s = h.seat, sets = t.naki_num(s);
+  t.agari_st_empty = t.agari_chk_r(s, t.tehai[s], TILE_NONE, 0, sets, t.naki_hai[s], t.naki_kind[s]);
+  t.agari_arg = h.ron;
+  t.agari_st = t.agari_chk_r(s, t.tehai[s], t.tehai[s][13], h.ron, sets, t.naki_hai[s], t.naki_kind[s]);
+  if (t.agari_st == 2) t.yaku_chk_r(s, t.tehai[s], t.jyun[s]);
+  return t.agari_st;
+}
+
+int judge_waits(TableModel& t, const HandSpec& h) {
+  t.tehai[h.seat][13] = TILE_NONE;
+  return t.reach_chk_r(h.seat, 13);
+}
+
+}  // namespace rd

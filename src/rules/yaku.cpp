@@ -1,0 +1,255 @@
+// Yaku: scores the reading the win detection left — yakuman, the normal yaku in listing order, dora,
+// red fives and under-indicators — and hands fu, texts and points to the point rules.
+#include <cstring>
+
+#include "rules/table_model.h"
+#include "rules/yaku_names.h"
+
+using namespace rd;
+
+void TableModel::list_yaku(int no, const char* name, int h) {
+  if (yaku_list_num < 20) {
+    yaku_name_list[yaku_list_num] = name;
+    yaku_han_list[yaku_list_num][0] = static_cast<char>(h);
+    yaku_han_list[yaku_list_num][1] = 0;
+    yaku_list_no[yaku_list_num] = no;
+    yaku_list_num++;
+  }
+  yaku_flag[no] = 1;
+  yaku_han[no] = h;
+}
+
+void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
+  // 1. Clear.
+  std::memset(yaku_flag, 0, sizeof yaku_flag);
+  std::memset(yaku_han, 0, sizeof yaku_han);
+  dora_num = ura_num = aka_num = 0;
+  yakuman_flag = 0;
+  han[seat] = 0;
+  for (int i = 0; i < yaku_list_num; i++) {
+    yaku_name_list[i] = "";
+    yaku_han_list[i][0] = 0;
+    yaku_list_no[i] = 0;
+  }
+  yaku_list_num = 0;
+  mangan_kind = 0;  // a limit of an earlier test never sticks to this win
+  const bool claim = agari_arg == 1;
+  const bool closed = menzen(seat);
+  const int sets = naki_num(seat);
+
+  // 2. Dora indicators in play.
+  int n_ind = 1 + kan_total();
+  if (claim) n_ind -= rinshan_draw;
+  if (n_ind < 1) n_ind = 1;
+  if (n_ind > 5) n_ind = 5;
+
+  // 3. Fu of the reading and the recorded wait shape.
+  hu[seat] = hu_save[seat];
+  int wait = machi_kind_save[seat];
+
+  // 4. Normalised sorted copy.
+  for (int i = 0; i < 14; i++) {
+    int c = tiles[i];
+    tehai_work_b[i] = (c < 0 || c > 40) ? 0 : norm(c);
+  }
+  tehai_change_r(seat + 8);
+  const int* b = tehai_work_b;
+
+  // 5. Red fives held.
+  for (int i = 3 * sets; i < 14; i++) aka_num += is_red(tiles[i]);
+  for (int k = 0; k < sets && k < 4; k++)
+    for (int j = 0; j < 4; j++) aka_num += is_red(naki_tiles[seat][k][j]);
+
+  // 6. Whole-hand tests.
+  bool green = true, terminals = true, honours = true;
+  for (int i = 0; i < 14; i++) {
+    int c = b[i];
+    green &= c == 20 || c == 21 || c == 22 || c == 24 || c == 26 || c == 33;
+    terminals &= c >= 1 && c < 28 && (c % 9 == 0 || c % 9 == 1);
+    honours &= c >= 28 && c <= 34;
+  }
+
+  // 7. Nine gates (rank r of code c is (c - 1) % 9 + 1).
+  int churen = 0;
+  if (some_flag == 2 && sets == 0 && b[2] >= 1 && b[2] <= 27) {
+    bool ranks[10] = {};
+    for (int i = 0; i < 14; i++)
+      if (b[i] >= 1 && b[i] <= 27) ranks[(b[i] - 1) % 9 + 1] = true;
+    bool ok = (b[2] - 1) % 9 == 0 && b[11] >= 1 && b[11] <= 27 && (b[11] - 1) % 9 == 8;
+    for (int r = 2; r <= 8; r++) ok &= ranks[r];
+    if (ok) {
+      churen = 2;
+      for (int i = 0; i < 9; i++) {
+        int c = norm(tiles[2 + i]);
+        if (c < 1 || c > 27 || (c - 1) % 9 != i) churen = 1;
+      }
+    }
+  }
+
+  // 8. Heavenly, earthly and human wins.
+  int first_win = 0;
+  if (naki_num(0) == 0 && naki_num(1) == 0 && turn == 0) first_win = claim ? 3 : oya[seat] ? 1 : 2;
+
+  // Yakuman.
+  int R = 0;
+  const int win = norm(tiles[13]);
+  if (first_win) {
+    list_yaku(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU, 0);
+    R += 1;
+  }
+  if (kokushi_flag) {
+    bool thirteen = false;
+    for (int i = 0; i < 13; i++) thirteen |= norm(tiles[i]) == win;
+    if (thirteen) {
+      list_yaku(42, yaku_name(42), 0);
+      R += 2;
+      wait = 6;
+    } else {
+      list_yaku(41, yaku_name(41), 0);
+      R += 1;
+    }
+  }
+  if (closed && koutsu_num == 4 && wait == 1) list_yaku(31, yaku_name(31), 0), R += 2;
+  if (closed && koutsu_num == 4 && !claim && wait != 1) list_yaku(30, yaku_name(30), 0), R += 1;
+  if (sangen_num == 3) list_yaku(32, yaku_name(32), 0), R += 1;
+  if (green) list_yaku(36, yaku_name(36), 0), R += 1;
+  if (honours) list_yaku(33, yaku_name(33), 0), R += 1;
+  if (kaze_num >= 4 && kaze_atama != 1) list_yaku(35, yaku_name(35), 0), R += 2;
+  if (kaze_num >= 4 && kaze_atama == 1) list_yaku(34, yaku_name(34), 0), R += 1;
+  if (terminals) list_yaku(39, yaku_name(39), 0), R += 1;
+  if (minkan_num[seat] + ankan_num[seat] == 4) list_yaku(40, yaku_name(40), 0), R += 1;
+  if (churen == 2) list_yaku(38, yaku_name(38), 0), R += 2;
+  if (churen == 1) list_yaku(37, yaku_name(37), 0), R += 1;
+  if (R > 0) {
+    yakuman_flag = 1;
+    han[seat] = 12 + R;
+    score_points(seat, R);
+    return;
+  }
+
+  // Normal yaku.
+  auto hv = [closed](int c, int o) { return closed ? c : o; };
+  const int riichi = reach_jyun[seat];
+  if (closed && !claim) list_yaku(3, yaku_name(3), 1);
+  if (riichi == 1 && closed) list_yaku(15, yaku_name(15), 2);
+  if (riichi >= 2 && closed) list_yaku(1, yaku_name(1), 1);
+  if (riichi >= 1 && closed && ippatsu_flag[seat] == 1) list_yaku(2, yaku_name(2), 1);
+  if (haitei_reached() && !rinshan_draw && claim) list_yaku(13, yaku_name(13), 1);
+  if (haitei_reached() && !rinshan_draw && !claim) list_yaku(14, yaku_name(14), 1);
+  if (rinshan_draw && !claim) list_yaku(12, yaku_name(12), 1);
+  for (int i = 0; i < yakuhai_num && i < 6; i++)
+    if (yakuhai[i] >= 1 && yakuhai[i] <= 3) list_yaku(6 + yakuhai[i], yaku_name(6 + yakuhai[i]), 1);
+  for (int i = 0; i < yakuhai_num && i < 6; i++)
+    if (yakuhai[i] == 4) list_yaku(10, yaku_name(10), 1);
+  for (int i = 0; i < yakuhai_num && i < 6; i++)
+    if (yakuhai[i] == 5) list_yaku(11, yaku_name(11), 1);
+  if (closed && toitsu_num < 7 && peikou_num == 1) list_yaku(6, yaku_name(6), 1);
+  if (closed && peikou_num == 2) list_yaku(26, yaku_name(26), 3);
+  const bool chiitoi = toitsu_num == 7 && peikou_num < 2;
+  if (chiitoi) list_yaku(25, yaku_name(25), 2);
+
+  // The wait as the winning tile read it: a sequence completed in its middle is a closed wait.
+  bool middle = false, two_sided = false;
+  for (int j = 0; j < jyun_num && j < 4; j++) {
+    int s = jyun_start[j];
+    if (s < 0) continue;
+    if (win == s + 2) middle = true;
+    if ((win == s + 1 && s % 9 < 6) || (win == s + 3 && s % 9 >= 1 && s % 9 <= 6)) {
+      two_sided = true;
+      break;
+    }
+  }
+  if (!two_sided && (middle || wait == 3)) wait = 1;
+  bool pinfu = false;
+  if (closed && jyun_num == 4 && wait == 3) {
+    int a = atama_hai;
+    bool value_pair = (ba_kaze <= 2 && a == 26 + ba_kaze) || a == 26 + ji_kaze[seat] || (a >= 31 && a <= 33);
+    if (!value_pair) {
+      pinfu = true;
+      list_yaku(4, yaku_name(4), 1);
+    }
+  }
+  bool tanyao = true;
+  for (int i = 0; i < 14; i++) tanyao &= code_simple(b[i]);
+  if (tanyao) list_yaku(5, yaku_name(5), 1);
+  if (ittsu_flag) list_yaku(19, yaku_name(19), hv(2, 1));
+  if (jyun_start_num >= 3) {
+    bool three = false;
+    for (int i = 0; i < jyun_start_num && !three; i++) {
+      int s = jyun_start[i];
+      if (s < 0 || s >= 9) continue;
+      bool m2 = false, m3 = false;
+      for (int j = 0; j < jyun_start_num; j++) m2 |= jyun_start[j] == s + 9, m3 |= jyun_start[j] == s + 18;
+      three = m2 && m3;
+    }
+    if (three) list_yaku(18, yaku_name(18), hv(2, 1));
+  }
+  if (chanta_flag == 1 && (chiitoi || koutsu_num == 4)) list_yaku(17, yaku_name(17), 2);
+  else if (chanta_flag == 1) list_yaku(16, yaku_name(16), hv(2, 1));
+  if (chanta_flag == 2) list_yaku(27, yaku_name(27), hv(3, 2));
+  if (some_flag == 1) list_yaku(28, yaku_name(28), hv(3, 2));
+  if (some_flag == 2) list_yaku(29, yaku_name(29), hv(6, 5));
+  if (koutsu_num == 4) list_yaku(20, yaku_name(20), 2);
+  if (koutsu_num >= 3) {
+    bool no_open_pung = pon_num[seat] == 0 && minkan_num[seat] == 0;
+    int seen = 0;
+    for (int i = 0; i + 2 < 13; i++) {
+      int c = norm(tiles[i]);
+      if (c >= 1 && c == norm(tiles[i + 1]) && c == norm(tiles[i + 2])) seen++, i += 2;
+    }
+    int win_count = 0;
+    if (claim)
+      for (int i = 0; i < 14; i++) win_count += norm(tiles[i]) == win;
+    bool shape = (chi_num[seat] <= 1 && no_open_pung) || (pon_num[seat] + minkan_num[seat] == 1 && koutsu_num == 4);
+    bool how = !claim || (no_open_pung && koutsu_num == 4) || (no_open_pung && seen >= 3 && win_count <= 2);
+    if (shape && how) list_yaku(22, yaku_name(22), 2);
+  }
+  if (sanshoku_doukou > 0) list_yaku(21, yaku_name(21), 2);
+  if (minkan_num[seat] + ankan_num[seat] == 3) list_yaku(23, yaku_name(23), 2);
+  if (sangen_num == 2 && sangen_atama == 1) list_yaku(24, yaku_name(24), 2);
+
+  int total = 0;
+  for (int i = 0; i < yaku_list_num; i++) total += yaku_han_list[i][0];
+
+  // Dora, only for a hand that already has a yaku.
+  if (total >= 1) {
+    int matches = 0;
+    auto count_dora = [&](int ind) {
+      if (ind < 1) return 0;
+      int d = dora_next(ind), m = 0;
+      for (int i = 0; i < 14; i++) m += b[i] == d;
+      for (int k = 0; k < 4; k++) {
+        int kind = naki_kind[seat][k];
+        if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
+      }
+      return m;
+    };
+    for (int i = 0; i < n_ind; i++) {
+      matches += count_dora(dora_hyoji[i]);
+      if (riichi >= 1) {
+        int u = count_dora(ura_dora_hyoji[i]);
+        matches += u;
+        ura_num += u;
+      }
+    }
+    dora_num = matches + aka_num;
+    if (dora_num > 0) {
+      list_yaku(45, yaku_name(45), dora_num);
+      total += dora_num;
+    }
+  }
+  han[seat] = total;
+  if (total == 0) return;  // no yaku: not a valid win, nothing is priced
+
+  // Fu.
+  int f = hu[seat];
+  if (pinfu) f = claim ? 30 : 20;
+  else if (chiitoi) f = 25;
+  else {
+    if (wait == 1 || wait == 4 || wait == 5) f += 2;
+    f += claim ? (closed ? 30 : 20) : 22;
+    f = f == 20 ? 30 : (f + 9) / 10 * 10;
+  }
+  hu[seat] = f;
+  score_points(seat, 0);
+}

@@ -1,0 +1,101 @@
+#include "json_out.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+JsonOut::JsonOut() : buf_(static_cast<char*>(std::malloc(1 << 20))), cap_(buf_ ? 1 << 20 : 0) {}
+
+JsonOut::~JsonOut() {
+  flush();
+  std::free(buf_);
+}
+
+void JsonOut::reserve(size_t n) {
+  if (len_ + n <= cap_) return;
+  flush();
+  if (n > cap_) {
+    char* b = static_cast<char*>(std::realloc(buf_, n));
+    if (!b) std::abort();
+    buf_ = b;
+    cap_ = n;
+  }
+}
+
+void JsonOut::flush() {
+  if (len_) std::fwrite(buf_, 1, len_, stdout);
+  len_ = 0;
+  std::fflush(stdout);
+}
+
+void JsonOut::raw(const char* s) {
+  size_t n = std::strlen(s);
+  reserve(n);
+  std::memcpy(buf_ + len_, s, n);
+  len_ += n;
+}
+
+void JsonOut::ch(char c) {
+  reserve(1);
+  buf_[len_++] = c;
+}
+
+void JsonOut::num(long v) {
+  char tmp[24];
+  int n = 0;
+  bool neg = v < 0;
+  unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  do tmp[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) > 0);
+  reserve(n + 1);
+  if (neg) buf_[len_++] = '-';
+  while (n > 0) buf_[len_++] = tmp[--n];
+}
+
+void JsonOut::str(const char* s) {
+  ch('"');
+  for (; *s; s++) {
+    unsigned char c = static_cast<unsigned char>(*s);
+    if (c == '"' || c == '\\') {
+      ch('\\');
+      ch(static_cast<char>(c));
+    } else if (c < 0x20) {
+      char tmp[8];
+      std::snprintf(tmp, sizeof tmp, "\\u%04x", c);
+      raw(tmp);
+    } else {
+      ch(static_cast<char>(c));
+    }
+  }
+  ch('"');
+}
+
+void JsonOut::comma_if_needed() {
+  if (depth_ > 0 && !first_[depth_]) raw(", ");
+  if (depth_ > 0) first_[depth_] = false;
+}
+
+void JsonOut::key(const char* k) {
+  comma_if_needed();
+  str(k);
+  raw(": ");
+}
+
+void JsonOut::begin_object() {
+  ch('{');
+  if (depth_ < 15) first_[++depth_] = true;
+}
+
+void JsonOut::end_object() {
+  ch('}');
+  if (depth_ > 0) depth_--;
+}
+
+void JsonOut::begin_array() {
+  ch('[');
+  if (depth_ < 15) first_[++depth_] = true;
+}
+
+void JsonOut::end_array() {
+  ch(']');
+  if (depth_ > 0) depth_--;
+}

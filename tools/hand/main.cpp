@@ -1,0 +1,235 @@
+// riichi-duel-hand: puts one hand on a table model and judges it with the game's own routines.
+//   riichi-duel-hand HAND [--meld KIND:TILES]... [--ron] [--seat 0|1] [--jyun N] [--riichi N]
+//                    [--ippatsu] [--rinshan] [--last] [--dora TILES] [--ura TILES]
+//   riichi-duel-hand --batch      (one case per line on standard input, one JSON object per line out)
+// 14 tiles in all (concealed + 3 per meld): the last is the winning tile and the win is judged;
+// 13 tiles: the waits are listed. Errors print {"error": "..."} and exit with status 2.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "json_out.h"
+#include "rules/hand_eval.h"
+#include "rules/notation.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: riichi-duel-hand HAND [--meld KIND:TILES]... [--ron] [--seat 0|1] [--jyun N]\n"
+    "                        [--riichi N] [--ippatsu] [--rinshan] [--last] [--dora TILES] [--ura TILES]\n"
+    "       riichi-duel-hand --batch < cases\n"
+    "HAND and TILES in the notation 123m406p789s11z555z (0 = red five; z 1..7 = E S W N white green red).\n"
+    "KIND is chi, pon, minkan or ankan. 14 tiles in all: the last is the winning tile; 13: the waits.\n";
+
+bool parse_int(const char* s, int lo, int hi, int* out) {
+  if (!*s) return false;
+  long v = 0;
+  for (const char* p = s; *p; p++) {
+    if (*p < '0' || *p > '9') return false;
+    v = v * 10 + (*p - '0');
+    if (v > hi) return false;
+  }
+  if (v < lo) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+void print_error(JsonOut& out, const char* msg) {
+  out.begin_object();
+  out.key("error");
+  out.str(msg);
+  out.end_object();
+  out.ch('\n');
+}
+
+// Reads the words of one case into a hand description; false with a message.
+bool parse_case(int n, char** words, rd::HandSpec* h, char* err, size_t err_len) {
+  bool have_hand = false;
+  for (int i = 0; i < n; i++) {
+    const char* w = words[i];
+    if (w[0] != '-' || w[1] != '-') {
+      if (have_hand) {
+        std::snprintf(err, err_len, "more than one hand given ('%s')", w);
+        return false;
+      }
+      char perr[160];
+      if (!rd::parse_tiles(w, h->tiles, 14, &h->count, perr, sizeof perr)) {
+        std::snprintf(err, err_len, "hand: %s", perr);
+        return false;
+      }
+      have_hand = true;
+      continue;
+    }
+    // --name VALUE or --name=VALUE
+    char name[24];
+    const char* value = nullptr;
+    const char* eq = std::strchr(w, '=');
+    size_t len = eq ? static_cast<size_t>(eq - w) : std::strlen(w);
+    if (len >= sizeof name) len = sizeof name - 1;
+    std::memcpy(name, w, len);
+    name[len] = 0;
+    auto flag = [&](const char* opt) { return std::strcmp(name, opt) == 0; };
+    auto need_value = [&]() -> bool {
+      if (eq) {
+        value = eq + 1;
+        return true;
+      }
+      if (i + 1 >= n) {
+        std::snprintf(err, err_len, "%s needs a value", name);
+        return false;
+      }
+      value = words[++i];
+      return true;
+    };
+    auto no_value = [&]() -> bool {
+      if (eq) std::snprintf(err, err_len, "%s takes no value", name);
+      return !eq;
+    };
+    if (flag("--ron") || flag("--ippatsu") || flag("--rinshan") || flag("--last")) {
+      if (!no_value()) return false;
+      (flag("--ron") ? h->ron : flag("--ippatsu") ? h->ippatsu : flag("--rinshan") ? h->rinshan : h->last) = 1;
+    } else if (flag("--seat") || flag("--jyun") || flag("--riichi")) {
+      if (!need_value()) return false;
+      int lo = flag("--riichi") ? 1 : 0, hi = flag("--seat") ? 1 : 99;
+      int* dst = flag("--seat") ? &h->seat : flag("--jyun") ? &h->jyun : &h->riichi;
+      if (!parse_int(value, lo, hi, dst)) {
+        std::snprintf(err, err_len, "%s needs a number from %d to %d, got '%s'", name, lo, hi, value);
+        return false;
+      }
+    } else if (flag("--meld")) {
+      if (!need_value()) return false;
+      if (h->meld_num >= 4) {
+        std::snprintf(err, err_len, "at most 4 melds");
+        return false;
+      }
+      if (!rd::parse_meld(value, &h->melds[h->meld_num], err, err_len)) return false;
+      h->meld_num++;
+    } else if (flag("--dora") || flag("--ura")) {
+      if (!need_value()) return false;
+      char perr[160];
+      int* dst = flag("--dora") ? h->dora : h->ura;
+      int* cnt = flag("--dora") ? &h->dora_num : &h->ura_num;
+      if (!rd::parse_tiles(value, dst, 5, cnt, perr, sizeof perr)) {
+        std::snprintf(err, err_len, "%s: %s", name, perr);
+        return false;
+      }
+    } else {
+      std::snprintf(err, err_len, "unknown option '%s'", w);
+      return false;
+    }
+  }
+  if (!have_hand) {
+    std::snprintf(err, err_len, "no hand given");
+    return false;
+  }
+  return true;
+}
+
+void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
+  bool scored = agari == 2 && t.han[seat] > 0;
+  out.begin_object();
+  out.key("agari"), out.num(agari);
+  out.key("han"), out.num(scored ? t.han[seat] : 0);
+  out.key("fu"), out.num(scored ? t.hu[seat] : 0);
+  out.key("points"), out.num(scored ? t.ten_move[seat] : 0);
+  out.key("yakuman"), out.num(scored ? t.yakuman_flag : 0);
+  out.key("mangan_kind"), out.num(scored ? t.mangan_kind : 0);
+  out.key("text"), out.str(scored ? t.hu_han_text[seat] : "");
+  out.key("machi_kind"), out.num(t.machi_kind_save[seat]);
+  out.key("dora"), out.num(scored ? t.dora_num : 0);
+  out.key("ura"), out.num(scored ? t.ura_num : 0);
+  out.key("aka"), out.num(scored ? t.aka_num : 0);
+  out.key("yaku");
+  out.begin_array();
+  for (int i = 0; scored && i < t.yaku_list_num; i++) {
+    out.comma_if_needed();
+    out.begin_object();
+    out.key("no"), out.num(t.yaku_list_no[i]);
+    out.key("name"), out.str(t.yaku_name_list[i]);
+    out.key("han"), out.num(t.yaku_han_list[i][0]);
+    out.end_object();
+  }
+  out.end_array();
+  out.end_object();
+  out.ch('\n');
+}
+
+// Judges one case; 0 when judged, 2 on an error (already printed).
+int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOut& out) {
+  rd::HandSpec h;
+  char err[256];
+  if (!parse_case(n, words, &h, err, sizeof err)) {
+    print_error(out, err);
+    return 2;
+  }
+  t = fresh;
+  if (!rd::setup_hand(t, h, err, sizeof err)) {
+    print_error(out, err);
+    return 2;
+  }
+  if (h.count + 3 * h.meld_num == 14) {
+    print_win(out, t, h.seat, rd::judge_win(t, h));
+  } else {
+    int count = rd::judge_waits(t, h);
+    out.begin_object();
+    out.key("waits");
+    out.begin_array();
+    for (int i = 0; i < count; i++) out.comma_if_needed(), out.num(t.machi_hai[h.seat][i]);
+    out.end_array();
+    out.key("count"), out.num(count);
+    out.end_object();
+    out.ch('\n');
+  }
+  return 0;
+}
+
+int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
+  static char line[4096];
+  char* words[64];
+  while (std::fgets(line, sizeof line, stdin)) {
+    size_t len = std::strlen(line);
+    if (len > 0 && line[len - 1] != '\n' && !std::feof(stdin)) {
+      int c;
+      while ((c = std::getchar()) != EOF && c != '\n') {
+      }
+      print_error(out, "case line longer than 4095 characters");
+      continue;
+    }
+    int n = 0;
+    for (char* p = line; *p;) {
+      while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') *p++ = 0;
+      if (!*p) break;
+      if (n == 64) {
+        n = -1;
+        break;
+      }
+      words[n++] = p;
+      while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') p++;
+    }
+    if (n < 0) print_error(out, "case has more than 64 words");
+    else if (n == 0) print_error(out, "empty case");
+    else run_case(fresh, t, n, words, out);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static const TableModel fresh;
+  static TableModel table;
+  JsonOut out;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  for (int i = 1; i < argc; i++)
+    if (std::strcmp(argv[i], "--batch") == 0) {
+      if (argc != 2) {
+        print_error(out, "--batch takes its cases from standard input and no other argument");
+        return 2;
+      }
+      return run_batch(fresh, table, out);
+    }
+  return run_case(fresh, table, argc - 1, argv + 1, out);
+}
