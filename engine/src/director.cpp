@@ -44,13 +44,14 @@ Director* Director::getInstance() {
 void Director::setRunning(Scene* scene) {
   Scene* old = running_;
   EventDispatcher::getInstance()->touchCancel();
+  running_ = scene;  // already retained by the caller
   if (old) {
+    // The old scene goes before the new one enters, so two big screens never live at once.
     old->onExit();
     old->cleanup();
+    old->release();
   }
-  running_ = scene;  // already retained by the caller
   if (running_) running_->onEnter();
-  if (old) old->release();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -211,7 +212,8 @@ void Director::purge() {
   Scheduler::getInstance()->removeAll();
   EventDispatcher::getInstance()->removeAllEventListeners();
   EventDispatcher::getInstance()->setEnabled(true);
-  drainMainThreadQueue();
+  // Work queued for scenes that are gone has nothing left to act on.
+  clearMainThreadQueue();
   AutoreleasePool::drain();
   endRequested_ = false;
 }
