@@ -11,6 +11,7 @@
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/headless.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -77,5 +78,15 @@ static void BM_TouchThroughListeners(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TouchThroughListeners)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+static void BM_SystemLabelSetString(benchmark::State& state) {
+  Engine engine(0, false);
+  eng::Label* label = eng::Label::createWithSystemFont("0", "arial", 40);
+  label->retain();
+  int n = 0;
+  for (auto _ : state) label->setString("所持チップ：" + std::to_string(1000000 + n++));
+  label->release();
+}
+BENCHMARK(BM_SystemLabelSetString)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
