@@ -2,6 +2,7 @@
 """The asset baker: writes the whole asset tree the game loads.
 
     bake.py --out DIR [--root REPO] [--jobs N] [--contact-sheet FILE] [--force]
+    bake.py --preview TREE/ensyutsu/NAME/NAME.lwf LABEL FRAME OUT.png
 
 Every output group is one job. A job is skipped when its stamp (a hash of the baker code that draws it,
 its parameters and its input files) matches the one stored beside the tree in DIR.stamps/ and its
@@ -79,8 +80,14 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--force", action="store_true", help="bake everything again")
     ap.add_argument("--contact-sheet", metavar="FILE", help="also write a review sheet of tiles and buttons")
+    ap.add_argument("--preview", nargs=4, metavar=("MOVIE", "LABEL", "FRAME", "OUT"),
+                    help="write a still of one frame of a baked movie")
     ap.add_argument("--quiet", action="store_true")
     a = ap.parse_args()
+    if a.preview:
+        from bakelib import preview
+        preview.write(*a.preview)
+        return 0
     if not a.out and not a.contact_sheet:
         ap.error("nothing to do: give --out and/or --contact-sheet")
 

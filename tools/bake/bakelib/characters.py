@@ -6,6 +6,8 @@ pitch and speed), so that both the portrait and the voice tell them apart.
 """
 import math
 
+import numpy as np
+
 from PIL import Image, ImageDraw, ImageFilter
 
 from . import style as st
@@ -33,9 +35,9 @@ CHARAS = {
 
 # The add-on pack: character number -> what the content server's list will say about it.
 ADDONS = {
-    5: dict(id="kaede", info="秋の山から来た<>勝負好きの女流雀士。<>得意は混一色。", price=3000, price2=3000,
+    5: dict(id="kaede", info="秋の山から来た\n勝負好きの女流雀士。\n得意は混一色。", price=3000, price2=3000,
             uchisuji="3*4*5*40*20*", illustrated=1),
-    6: dict(id="jin", info="裏の雀荘を渡り歩く<>寡黙な勝負師。<>国士無双を狙う。", price=5000, price2=5000,
+    6: dict(id="jin", info="裏の雀荘を渡り歩く\n寡黙な勝負師。\n国士無双を狙う。", price=5000, price2=5000,
             uchisuji="5*6*6*60*60*", illustrated=2),
 }
 
@@ -130,6 +132,9 @@ def portrait(c, size, grey=False, background=True):
     d.arc((45 * u, 54 * u, 55 * u, 62 * u), 20, 160, fill=(170, 60, 60, 255), width=int(1.4 * u))
     if spec.get("beard"):
         d.polygon([(38 * u, 58 * u), (50 * u, 82 * u), (62 * u, 58 * u), (50 * u, 64 * u)], fill=hair)
+    if background:
+        # Keep the shoulders inside the disc.
+        img.putalpha(Image.fromarray(np.minimum(np.array(img.split()[3]), np.array(mask))))
     img = img.resize((size, size), Image.LANCZOS)
     if grey:
         g = img.convert("LA").convert("RGBA")

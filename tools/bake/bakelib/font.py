@@ -1,7 +1,7 @@
 """The bitmap font "image/00_font.fnt" (BMFont text format) and its page pictures.
 
 The glyph set is collected at every bake from the game's string literals (src/**/*.h, *.cpp), the
-master-data and other text files (assets/text, server/content), plus ASCII, digits, full-width digits
+master-data and other text files (assets/text, server/content), the add-on pack's names and texts, plus ASCII, digits, full-width digits
 and letters, kana and common punctuation, so a new text never shows a missing glyph. Glyphs are white
 with a dark rim: labels tint them, and the rim keeps them readable on any background.
 """
@@ -112,5 +112,8 @@ def bake_font(out, glyphs):
 
 
 def jobs(ctx):
-    glyphs = collect_glyphs(ctx["root"])
+    from . import characters
+    extra = "".join(c["name"] for c in characters.CHARAS.values())
+    extra += "".join(a["info"] for a in characters.ADDONS.values())
+    glyphs = "".join(sorted(set(collect_glyphs(ctx["root"])) | {c for c in extra if c >= " "}))
     return [("font", bake_font, (glyphs,), None)]

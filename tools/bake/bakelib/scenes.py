@@ -50,9 +50,10 @@ def table_background():
     for i in range(3):
         arr[..., i] = np.clip(arr[..., i] + noise, 0, 255)
     img = Image.fromarray(arr.astype(np.uint8), "RGBA")
-    d = ImageDraw.Draw(img)
     # A faint line around the play area and the compass mark of the East seat.
+    layer, d = st.overlay(img)
     d.rounded_rectangle((40, 30, 1880, 1050), radius=40, outline=(255, 255, 255, 40), width=4)
+    img.alpha_composite(layer)
     st.text(img, (1215, 540), "東", 150, fill=(255, 255, 255, 22))
     return img
 
@@ -175,11 +176,12 @@ def share_base():
     yaku names flow from x 260 at the top right, the limit title is centred at (400, 120)."""
     w, h = 600, 400
     img = radial(w, h, (40, 140, 96), (8, 56, 36), cx=0.5, cy=0.4)
-    d = ImageDraw.Draw(img)
+    layer, d = st.overlay(img)
     d.rounded_rectangle((8, 8, 250, 150), radius=18, fill=(0, 0, 0, 90))
+    d.rounded_rectangle((252, 8, 592, 210), radius=18, fill=(0, 0, 0, 70))
+    img.alpha_composite(layer)
     st.text(img, (129, 55), "リーチ", 52, fill=st.WHITE, stroke=3, stroke_fill=(120, 20, 10))
     st.text(img, (129, 112), "デュエル", 48, fill=st.GOLD, stroke=3, stroke_fill=(60, 30, 0))
-    d.rounded_rectangle((252, 8, 592, 250), radius=18, fill=(0, 0, 0, 70))
     return img
 
 

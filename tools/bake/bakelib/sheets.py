@@ -1,5 +1,7 @@
 """Sheets and the table's pictures: item icons, character buttons and portraits, collection pages,
 name plates, the table plates and banners, the result-screen pieces and the digit sheet."""
+import os
+
 from PIL import Image, ImageDraw, ImageEnhance
 
 from . import characters as ch
@@ -163,9 +165,10 @@ def collection_picture(c, released):
     spec = ch.CHARAS[c]
     w, h = 1600, 1000
     img = st.vgradient(w, h, spec["bg"][0], spec["bg"][1])
-    d = ImageDraw.Draw(img)
+    layer, d = st.overlay(img)
     for i in range(12):
         d.line((i * 160 - 200, 0, i * 160 + 300, h), fill=(255, 255, 255, 18), width=40)
+    img.alpha_composite(layer)
     st.text(img, (1250, 300), spec["mark"], 460, fill=(255, 255, 255, 36))
     p = ch.portrait(c, 880, background=False)
     if not released:
@@ -316,11 +319,28 @@ def bake_table(out):
     return [f"image/{n}.png" for n in pics]
 
 
+def addon_list():
+    """What the content server's character list says about the pack (its "add_chara.txt" format)."""
+    data = []
+    for c in sorted(ch.ADDONS):
+        a = ch.ADDONS[c]
+        data.append({"id": a["id"], "name": ch.CHARAS[c]["name"], "info": a["info"], "price": a["price"],
+                     "price2": a["price2"], "uchisuji": a["uchisuji"], "illustrated": a["illustrated"]})
+    return {"version": 1, "add_chara_data": data}
+
+
 def bake_addon(out):
-    """The add-on character pack, laid out as the archive's entries under addon/add_chara/."""
+    """The add-on character pack, laid out as the archive's entries under addon/add_chara/, with
+    addon/characters.json: the list the content server hands out with it (characters 5 and 6, in
+    roster order). The pack's voices are baked by the voice jobs into addon/add_chara/voice/."""
+    import json
     base = f"{out}/addon/add_chara"
     rel = "addon/add_chara"
-    names = []
+    names = ["addon/characters.json"]
+    os.makedirs(base, exist_ok=True)
+    with open(f"{out}/addon/characters.json", "w", encoding="utf-8") as f:
+        json.dump(addon_list(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
     addons = sorted(ch.ADDONS)
     st.save_png(chara_sheet(addons, 0), f"{base}/add_chara.png")
     names.append(f"{rel}/add_chara.png")

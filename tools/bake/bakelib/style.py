@@ -123,7 +123,15 @@ def fit_size(text, size, max_w, max_h=None):
 
 
 def text(img, center, s, size, fill=WHITE, stroke=0, stroke_fill=INK, anchor="mm", spacing=None):
-    """Draws text centred on center (or by the given PIL anchor), with an optional outline."""
+    """Draws text centred on center (or by the given PIL anchor), with an optional outline.
+    Translucent ink is drawn on its own layer and blended, so it never punches a hole in the picture."""
+    if len(fill) == 4 and fill[3] < 255:
+        layer = new(*img.size)
+        text(layer, center, s, size, fill=fill[:3] + (255,), stroke=stroke, stroke_fill=stroke_fill, anchor=anchor,
+             spacing=spacing)
+        layer.putalpha(layer.split()[3].point(lambda v: v * fill[3] // 255))
+        img.alpha_composite(layer)
+        return
     d = ImageDraw.Draw(img)
     f = font(size)
     if "\n" in s:
@@ -215,6 +223,12 @@ def chip_icon(d):
     img.alpha_composite(big.resize((d, d), Image.LANCZOS))
     text(img, (d // 2, d // 2), "C", int(d * 0.36), fill=GOLD_DARK)
     return img
+
+
+def overlay(img):
+    """A transparent layer the size of img and its draw; blend it with img.alpha_composite(layer)."""
+    layer = new(*img.size)
+    return layer, ImageDraw.Draw(layer)
 
 
 def save_png(img, path):
