@@ -2,6 +2,8 @@
 // the opponent, the draw counter, riichi's automatic discard, the screened draw and nagashi.
 #include <cstring>
 
+#include "engine/missing_assets.h"
+
 #include "table/autoplay.h"
 #include "table_fixture.h"
 
@@ -72,6 +74,20 @@ TEST_F(TableTest, FreshSceneValues) {
   EXPECT_TRUE(t->getChildByTag(3000)->isVisible());
   auto* face = static_cast<eng::Sprite*>(t->getChildByTag(3100));
   EXPECT_EQ(face->getTextureRect(), MainScene::face_rect(t->dora_hyoji[0]));
+}
+
+TEST_F(TableTest, EveryPictureOfTheTableExists) {
+  // Each opponent's portrait (0 picks one of five at random) and the series banner of a run.
+  eng::clearMissingAssets();
+  for (int chara = 0; chara <= Global::CHARA_MAX; chara++) {
+    Global::game_info.chara = chara;
+    Global::renzoku_win = chara;
+    MainScene* t = startTable();
+    ASSERT_NE(t, nullptr);
+    finishDeal(t);
+    frame(30);
+  }
+  EXPECT_EQ(eng::missingAssetCount(), 0u) << (eng::missingAssets().empty() ? "" : eng::missingAssets()[0]);
 }
 
 TEST_F(TableTest, DealStepsEveryTwentyFrames) {
