@@ -7,6 +7,24 @@
 
 namespace rd {
 
+namespace {
+
+bool parse_int(const char* s, int lo, int hi, int* out) {
+  if (!*s) return false;
+  long v = 0;
+  for (const char* p = s; *p; p++) {
+    if (*p < '0' || *p > '9') return false;
+    v = v * 10 + (*p - '0');
+    if (v > hi) return false;
+  }
+  if (v < lo) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+
 bool parse_meld(const char* text, MeldSpec* out, char* err, size_t err_len) {
   static const char* const kKinds[4] = {"chi", "pon", "minkan", "ankan"};
   const char* colon = std::strchr(text, ':');
@@ -138,6 +156,88 @@ int judge_win(TableModel& t, const HandSpec& h) {
 int judge_waits(TableModel& t, const HandSpec& h) {
   t.tehai[h.seat][13] = TILE_NONE;
   return t.reach_chk_r(h.seat, 13);
+}
+
+bool parse_hand_args(int n, const char* const* words, HandSpec* h, char* err, size_t err_len) {
+  bool have_hand = false;
+  for (int i = 0; i < n; i++) {
+    const char* w = words[i];
+    if (w[0] != '-' || w[1] != '-') {
+      if (have_hand) {
+        std::snprintf(err, err_len, "more than one hand given ('%s')", w);
+        return false;
+      }
+      char perr[160];
+      if (!parse_tiles(w, h->tiles, 14, &h->count, perr, sizeof perr)) {
+        std::snprintf(err, err_len, "hand: %s", perr);
+        return false;
+      }
+      have_hand = true;
+      continue;
+    }
+    // --name VALUE or --name=VALUE
+    char name[24];
+    const char* value = nullptr;
+    const char* eq = std::strchr(w, '=');
+    size_t len = eq ? static_cast<size_t>(eq - w) : std::strlen(w);
+    if (len >= sizeof name) len = sizeof name - 1;
+    std::memcpy(name, w, len);
+    name[len] = 0;
+    auto flag = [&](const char* opt) { return std::strcmp(name, opt) == 0; };
+    auto need_value = [&]() -> bool {
+      if (eq) {
+        value = eq + 1;
+        return true;
+      }
+      if (i + 1 >= n) {
+        std::snprintf(err, err_len, "%s needs a value", name);
+        return false;
+      }
+      value = words[++i];
+      return true;
+    };
+    auto no_value = [&]() -> bool {
+      if (eq) std::snprintf(err, err_len, "%s takes no value", name);
+      return !eq;
+    };
+    if (flag("--ron") || flag("--ippatsu") || flag("--rinshan") || flag("--last")) {
+      if (!no_value()) return false;
+      (flag("--ron") ? h->ron : flag("--ippatsu") ? h->ippatsu : flag("--rinshan") ? h->rinshan : h->last) = 1;
+    } else if (flag("--seat") || flag("--jyun") || flag("--riichi")) {
+      if (!need_value()) return false;
+      int lo = flag("--riichi") ? 1 : 0, hi = flag("--seat") ? 1 : 99;
+      int* dst = flag("--seat") ? &h->seat : flag("--jyun") ? &h->jyun : &h->riichi;
+      if (!parse_int(value, lo, hi, dst)) {
+        std::snprintf(err, err_len, "%s needs a number from %d to %d, got '%s'", name, lo, hi, value);
+        return false;
+      }
+    } else if (flag("--meld")) {
+      if (!need_value()) return false;
+      if (h->meld_num >= 4) {
+        std::snprintf(err, err_len, "at most 4 melds");
+        return false;
+      }
+      if (!parse_meld(value, &h->melds[h->meld_num], err, err_len)) return false;
+      h->meld_num++;
+    } else if (flag("--dora") || flag("--ura")) {
+      if (!need_value()) return false;
+      char perr[160];
+      int* dst = flag("--dora") ? h->dora : h->ura;
+      int* cnt = flag("--dora") ? &h->dora_num : &h->ura_num;
+      if (!parse_tiles(value, dst, 5, cnt, perr, sizeof perr)) {
+        std::snprintf(err, err_len, "%s: %s", name, perr);
+        return false;
+      }
+    } else {
+      std::snprintf(err, err_len, "unknown option '%s'", w);
+      return false;
+    }
+  }
+  if (!have_hand) {
+    std::snprintf(err, err_len, "no hand given");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace rd

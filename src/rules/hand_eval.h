@@ -32,6 +32,10 @@ struct HandSpec {
   int ura[5] = {}, ura_num = 0;
 };
 
+// Reads the words of the evaluator's command line (HAND, --meld KIND:TILES, --ron, --seat N,
+// --jyun N, --riichi N, --ippatsu, --rinshan, --last, --dora TILES, --ura TILES). False with a message.
+bool parse_hand_args(int n, const char* const* words, HandSpec* h, char* err, size_t err_len);
+
 // Reads a set as "chi:345m", "pon:555z", "minkan:9999p" or "ankan:1111s". False with a message.
 bool parse_meld(const char* text, MeldSpec* out, char* err, size_t err_len);
 

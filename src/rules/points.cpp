@@ -1,8 +1,7 @@
 // Points of a scored win: the fu/han line (or the yakuman name) for the result screen, the limit
 // class, and the amount the loser pays the winner, read from the point table.
+#include "rules/points.h"
 #include "rules/table_model.h"
-
-int rd_points(int fu, int han, int dealer);  // ten_table.cpp
 
 namespace {
 
@@ -52,7 +51,7 @@ void TableModel::score_points(int seat, int yakuman) {
     else if (h == 5 || (h == 4 && f >= 40)) put(p, end, "　満貫"), mangan_kind = 1;
     if (h > 13) h = 13;
     if (f > 110) {
-      P = rd_points(f, h, dealer);  // beyond the table's rows: the same rule, mangan-capped
+      P = rd::points_by_rule(f, h, dealer);  // beyond the table's rows: the same rule, mangan-capped
     } else {
       int row = f == 25 ? 10 : (f - 20) / 10;
       if (row < 0) row = 0;

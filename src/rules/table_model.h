@@ -184,14 +184,15 @@ class TableModel {
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
   ReadingSave agari_best = {};   // the chosen reading of the running win test
+  int scan_lo = 0, scan_hi = 39;  // kinds present in the running win test
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
-  int h_ichi(int seat) const;
+  int h_ichi(int seat) const { return 3 * naki_num(seat); }
   // Sets of the seat (pung, chow, open and closed kongs).
-  int naki_num(int seat) const;
+  int naki_num(int seat) const { return pon_num[seat] + chi_num[seat] + minkan_num[seat] + ankan_num[seat]; }
   // The seat has no called pung, chow or open kong (closed kongs keep a hand closed).
-  bool menzen(int seat) const;
+  bool menzen(int seat) const { return pon_num[seat] == 0 && chi_num[seat] == 0 && minkan_num[seat] == 0; }
   // Re-sorts the concealed part: 0..3 tehai of that seat, 4..7 tehai_work_a, 8.. tehai_work_b.
   void tehai_change_r(int which);
   // The last drawable tile has been drawn.
@@ -199,7 +200,7 @@ class TableModel {
   // Drawable tiles left.
   int tsumo_left() const { return tsumo_max - tsumo_cnt; }
   // Kongs on the table, both seats.
-  int kan_total() const;
+  int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
   // ---- Win detection ----
   // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.
@@ -245,14 +246,61 @@ class TableModel {
   // Rebuilds the player's action list from act_flag.
   void act_list_r();
 
-  // ---- Opponent (defined in src/ai) ----
+  // ---- The opponent (src/ai/) ----
+  // Seat 1's decision after its draw (claimed 0, tile = the drawn tile) or on the player's discard
+  // (claimed 1): takes a win it finds when its run rules allow, declares riichi, or asks for a discard
+  // (com_sute_idx, or com_stage 1 for the chooser).
   void com_ai(int seat, int tile, int claimed);
+  // The three steps of the discard chooser, run in this order when com_stage[seat] is 1.
   void com_sute1(int seat);
   void com_sute2(int seat);
   void com_sute3(int seat);
+  // Lay the opponent's pung, chow or open kong down on the player's last discard.
   void com_pon_r(int seat);
   void com_chi_r(int seat);
   void com_kan_r(int seat);
+  // The character's call voices: 1 pung, 2 chow, 3 kong.
+  void com_pon();
+  void com_chi();
+  void com_kan();
+  // The opponent's call decision on the player's last discard, with the odds of its character. Does
+  // nothing and returns 0 once decided (com_naki_done), at the last draw or while the one-shot item is
+  // in effect; otherwise decides, maybe calls, sets com_naki_done and returns 1.
+  int com_naki_chk();
+  // The run rule for taking a complete hand with a yaku: always in riichi, else by the player's
+  // streak, the table and the opponent's turn.
+  bool com_agari_ok(int seat) const;
+  // The run rule for declaring riichi, with the hand conditions (agari_st 1, closed, points, draws).
+  bool com_reach_ok(int seat) const;
+  // The opponent's coming draw is screened so that it cannot complete its hand (com_tsumo_screen_r).
+  bool com_tsumo_screened() const;
+
+  // Presentation of the opponent (the match scene overrides them; the defaults do nothing).
+  // The character's voice line (1 pung, 2 chow, 3 kong, 4 riichi, 5 discard win, 6 self-drawn win,
+  // 7 and 8 chatter).
+  virtual void on_com_voice(int /*line*/) {}
+  // The opponent called the player's last discard (1 pung, 2 chow, 3 kong): that river tile is tinted
+  // (170, 255, 170) and the call banner grows, shrinks and hides (the table skips 20 frames).
+  virtual void on_com_call_shown(int /*call*/) {}
+  // The opponent's hand backs are laid out again after its call decision (its sets face up).
+  virtual void on_com_hand_relaid() {}
+  // The opponent declared riichi: riichi music 4 when start_music, the riichi movie, the stick; its
+  // discard will lie sideways.
+  virtual void on_com_riichi(bool /*start_music*/) {}
+  // The opponent takes a win: music and effects stop, effect 18 (discard) or 19 (self-drawn) and the
+  // opponent's win movie.
+  virtual void on_com_win(bool /*ron*/) {}
+  // The opponent's hand is shown face up (after its win).
+  virtual void on_com_hand_shown() {}
+
+ private:
+  void com_agari_r(int seat, int tile, int claimed);
+  void com_reach_r(int seat);
+  void com_chatter_r(int seat);
+  void com_naki_after(int seat, int call);
+
+ public:
+  // ---- end of the opponent ----
 
   // ---- Checks ----
   // Empty when the table state is consistent; otherwise what is wrong.

@@ -1,13 +1,12 @@
 // The point table: what a win is worth by fu row, han column and whether the winner is the dealer.
 // In this two-seat game the loser pays the whole amount, self-drawn or by claim.
+#include "rules/points.h"
 #include "rules/table_model.h"
 
 // Fu of each table row; the 25-fu row (seven pairs) comes last.
 static const int kRowFu[11] = {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 25};
 
-// The standard rule for han 1..4: base = fu x 2^(han + 2), the loser pays 4 (dealer 6) x base rounded
-// up to 100, capped at mangan. Above 4 han the limits.
-int rd_points(int fu, int han, int dealer) {
+int rd::points_by_rule(int fu, int han, int dealer) {
   if (han <= 0) return 0;
   if (han >= 13) return dealer ? 48000 : 32000;
   if (han >= 11) return dealer ? 36000 : 24000;
@@ -28,7 +27,7 @@ void TableModel::ten_table_init() {
         int v;
         if (c == 0) v = 0;
         else if (c <= 13) v = (c == 1 && (kRowFu[r] == 20 || kRowFu[r] == 25)) ? (d ? 1500 : 1000)
-                                                                             : rd_points(kRowFu[r], c, d);
+                                                                             : rd::points_by_rule(kRowFu[r], c, d);
         else v = (d ? 48000 : 32000) * (c - 12);
         ten_table[d][r][c][0] = ten_table[d][r][c][1] = ten_table[d][r][c][2] = v;
       }

@@ -53,7 +53,7 @@ TEST_F(AssetLoad, EveryPictureFontAndMovieLoadsWithNothingMissing) {
     ASSERT_NE(s, nullptr) << name;
     const eng::Size size = s->getContentSize();
     EXPECT_GT(size.width, 0) << name;
-    // Drawn whole inside the screen, at most 400 units across.
+    // Drawn whole inside the screen, at most 400 units across (see the movies below).
     s->setScale(std::min(1.0f, 400.0f / std::max(size.width, size.height)));
     s->setPosition(eng::Vec2(960, 540));
     scene_->addChild(s);
@@ -72,7 +72,10 @@ TEST_F(AssetLoad, EveryPictureFontAndMovieLoadsWithNothingMissing) {
     ASSERT_NE(m, nullptr) << file;
     EXPECT_FALSE(m->hasError()) << file;
     EXPECT_TRUE(m->hasLabel(label)) << file << " " << label;
-    m->fitToHeight(1080);
+    // A quarter of the screen height keeps every picture small: large textured quads can crash SDL
+    // 2.26's software renderer, which is not what this test is about.
+    m->fitToHeight(270);
+    m->setPosition(eng::Vec2(720, 405));
     scene_->addChild(m);
     m->play(label);
     made.insert(file);

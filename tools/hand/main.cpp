@@ -21,108 +21,12 @@ const char kUsage[] =
     "HAND and TILES in the notation 123m406p789s11z555z (0 = red five; z 1..7 = E S W N white green red).\n"
     "KIND is chi, pon, minkan or ankan. 14 tiles in all: the last is the winning tile; 13: the waits.\n";
 
-bool parse_int(const char* s, int lo, int hi, int* out) {
-  if (!*s) return false;
-  long v = 0;
-  for (const char* p = s; *p; p++) {
-    if (*p < '0' || *p > '9') return false;
-    v = v * 10 + (*p - '0');
-    if (v > hi) return false;
-  }
-  if (v < lo) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
 void print_error(JsonOut& out, const char* msg) {
   out.begin_object();
   out.key("error");
   out.str(msg);
   out.end_object();
   out.ch('\n');
-}
-
-// Reads the words of one case into a hand description; false with a message.
-bool parse_case(int n, char** words, rd::HandSpec* h, char* err, size_t err_len) {
-  bool have_hand = false;
-  for (int i = 0; i < n; i++) {
-    const char* w = words[i];
-    if (w[0] != '-' || w[1] != '-') {
-      if (have_hand) {
-        std::snprintf(err, err_len, "more than one hand given ('%s')", w);
-        return false;
-      }
-      char perr[160];
-      if (!rd::parse_tiles(w, h->tiles, 14, &h->count, perr, sizeof perr)) {
-        std::snprintf(err, err_len, "hand: %s", perr);
-        return false;
-      }
-      have_hand = true;
-      continue;
-    }
-    // --name VALUE or --name=VALUE
-    char name[24];
-    const char* value = nullptr;
-    const char* eq = std::strchr(w, '=');
-    size_t len = eq ? static_cast<size_t>(eq - w) : std::strlen(w);
-    if (len >= sizeof name) len = sizeof name - 1;
-    std::memcpy(name, w, len);
-    name[len] = 0;
-    auto flag = [&](const char* opt) { return std::strcmp(name, opt) == 0; };
-    auto need_value = [&]() -> bool {
-      if (eq) {
-        value = eq + 1;
-        return true;
-      }
-      if (i + 1 >= n) {
-        std::snprintf(err, err_len, "%s needs a value", name);
-        return false;
-      }
-      value = words[++i];
-      return true;
-    };
-    auto no_value = [&]() -> bool {
-      if (eq) std::snprintf(err, err_len, "%s takes no value", name);
-      return !eq;
-    };
-    if (flag("--ron") || flag("--ippatsu") || flag("--rinshan") || flag("--last")) {
-      if (!no_value()) return false;
-      (flag("--ron") ? h->ron : flag("--ippatsu") ? h->ippatsu : flag("--rinshan") ? h->rinshan : h->last) = 1;
-    } else if (flag("--seat") || flag("--jyun") || flag("--riichi")) {
-      if (!need_value()) return false;
-      int lo = flag("--riichi") ? 1 : 0, hi = flag("--seat") ? 1 : 99;
-      int* dst = flag("--seat") ? &h->seat : flag("--jyun") ? &h->jyun : &h->riichi;
-      if (!parse_int(value, lo, hi, dst)) {
-        std::snprintf(err, err_len, "%s needs a number from %d to %d, got '%s'", name, lo, hi, value);
-        return false;
-      }
-    } else if (flag("--meld")) {
-      if (!need_value()) return false;
-      if (h->meld_num >= 4) {
-        std::snprintf(err, err_len, "at most 4 melds");
-        return false;
-      }
-      if (!rd::parse_meld(value, &h->melds[h->meld_num], err, err_len)) return false;
-      h->meld_num++;
-    } else if (flag("--dora") || flag("--ura")) {
-      if (!need_value()) return false;
-      char perr[160];
-      int* dst = flag("--dora") ? h->dora : h->ura;
-      int* cnt = flag("--dora") ? &h->dora_num : &h->ura_num;
-      if (!rd::parse_tiles(value, dst, 5, cnt, perr, sizeof perr)) {
-        std::snprintf(err, err_len, "%s: %s", name, perr);
-        return false;
-      }
-    } else {
-      std::snprintf(err, err_len, "unknown option '%s'", w);
-      return false;
-    }
-  }
-  if (!have_hand) {
-    std::snprintf(err, err_len, "no hand given");
-    return false;
-  }
-  return true;
 }
 
 void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
@@ -158,7 +62,7 @@ void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
 int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOut& out) {
   rd::HandSpec h;
   char err[256];
-  if (!parse_case(n, words, &h, err, sizeof err)) {
+  if (!rd::parse_hand_args(n, words, &h, err, sizeof err)) {
     print_error(out, err);
     return 2;
   }
