@@ -69,10 +69,12 @@ const char* TableModel::check_invariants() const {
     if (concealed > 0 && size != 13 && size != 14) return fail("seat %d holds %d tiles", s, size);
     for (int i = 0; i < 40; i++) add(sutehai[s][i]);
   }
-  for (int i = 0; i < 5; i++) {
+  // Under-indicators are read from the wall at the draw position onward: they never leave the wall.
+  for (int i = 0; i < 5; i++)
     if (is_tile(dora_hyoji[i])) add(dora_hyoji[i]);
+  // On a table built by hand (no wall dealt) they are tiles like any other.
+  for (int i = 0; i < 5 && yama_idx == 0; i++)
     if (is_tile(ura_dora_hyoji[i])) add(ura_dora_hyoji[i]);
-  }
   int plain[35] = {}, in_play = 0;
   for (int c = 1; c <= 37; c++) {
     plain[norm(c)] += raw[c];

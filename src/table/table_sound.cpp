@@ -1,0 +1,27 @@
+// Table sounds through the game's sound manager (ids, file names and the profile's sound and voice
+// switches live there), silenced for headless runs.
+#include "table/table_sound.h"
+
+#include "audio/sound_manager.h"
+
+namespace {
+bool g_mute = false;
+}  // namespace
+
+void table_se(int id) {
+  if (!g_mute) SoundManager::getInstance()->playSe(id);
+}
+
+void table_bgm(int id) {
+  if (!g_mute) SoundManager::getInstance()->playBgm(id);
+}
+
+void table_voice(int chara, int line) {
+  if (!g_mute) SoundManager::getInstance()->playVoice(chara, line);
+}
+
+void table_sound_stop() {
+  if (!g_mute) SoundManager::getInstance()->stop();
+}
+
+void table_sound_mute(bool mute) { g_mute = mute; }
