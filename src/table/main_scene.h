@@ -1,0 +1,271 @@
+// The match scene: one hand of mahjong from the deal to its end. It is the engine layer that shows the
+// table and, through TableModel, the whole table state with every rule routine, so the turn loop, the
+// touch handlers and the rules all work on the same fields. Every sprite the hand can need is created
+// once in init and afterwards only shown, hidden, re-textured, moved or animated; the turn loop finds
+// them again by node tag (tag_base entry + index). One scene serves exactly one hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/movie.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/sprite_batch.h"
+#include "rules/table_model.h"
+
+// A list of sprites the scene keeps (each one retained while it is in the list).
+using SpriteList = std::vector<eng::Sprite*>;
+
+// Declares a sprite-list property with its get/set pair; the setter retains the new list's sprites
+// and releases the old ones.
+#define TABLE_SPRITE_LIST(Name)                                   \
+ public:                                                          \
+  const SpriteList& get##Name() const { return Name##_; }         \
+  void set##Name(const SpriteList& list) { replaceList(Name##_, list); } \
+                                                                  \
+ private:                                                         \
+  SpriteList Name##_;
+
+// Indexes into tag_base of the sprite groups the table addresses by tag.
+enum TagGroup {
+  TAG_P_HAI = 0,          // player's hand bodies, slots 0..13
+  TAG_P_HAI_FACE = 1,     // player's hand faces, slots 0..13
+  TAG_P_SUTE = 2,         // player's discard bodies
+  TAG_P_SUTE_FACE = 3,    // player's discard faces
+  TAG_P_NAKI = 5,         // player's meld bodies, meld x 4 + tile
+  TAG_P_NAKI_FACE = 6,    // player's meld faces
+  TAG_YAJIRUSHI = 7,      // ready-discard arrows, slots 0..13
+  TAG_MACHI = 8,          // wait display bodies, places 0..12
+  TAG_MACHI_FACE = 9,     // wait display faces
+  TAG_MACHI_NUM = 10,     // wait display count labels
+  TAG_C_HAI = 11,         // opponent's hand backs, slots 0..13
+  TAG_C_HAI_FACE = 12,    // opponent's second sprite per slot (its face, shown when it wins)
+  TAG_C_SUTE = 13,        // opponent's discard bodies
+  TAG_C_SUTE_FACE = 14,   // opponent's discard faces
+  TAG_YAMA = 15,          // dead-wall tiles, 14
+  TAG_DORA = 16,          // dora bodies: indicator k at 2k, under-indicator at 2k + 1
+  TAG_DORA_FACE = 17,     // dora faces
+  TAG_OPTION = 18,        // call-option candidate bodies
+  TAG_OPTION_FACE = 19,   // call-option candidate faces
+  TAG_RESULT_HAI = 20,    // result-screen hand bodies
+  TAG_RESULT_FACE = 21,   // result-screen hand faces
+  TAG_YAKU_MOVIE = 22,    // yaku-name movies per result line
+  TAG_YAKU_HAN = 23,      // han labels per result line
+  TAG_YAKU_HAN_WORD = 24, // han-word pictures per result line
+};
+
+class MainScene : public eng::Layer, public TableModel {
+ public:
+  // A new scene holding one MainScene (null when it cannot be built).
+  static eng::Scene* createScene();
+  // The MainScene inside a scene made by createScene, or null.
+  static MainScene* fromScene(eng::Scene* scene);
+  // Allocates, constructs and runs init; autoreleased; null when init fails.
+  static MainScene* create();
+  MainScene();
+  ~MainScene() override;
+  // Builds the hand (hand_setup) and the screen, and starts the per-frame turn loop.
+  bool init() override;
+  // One frame of the turn loop.
+  void update(float dt) override;
+
+  // ---- Presentation routines the loop and the rules call ----
+  void tehai_show(int seat) override;
+  void sutehai_show_r(int seat, int slot) override;
+  void dora_show_r(int with_ura) override;
+  void dora_pika_r();
+  void yajirushi_anm_r();
+  void sprite_pos(int tag, float x, float y);
+  void sprite_posX(int tag, float x);
+  void sprite_posY(int tag, float y);
+  // Shows `value` on `digits` digit sprites from first_tag on, most significant first, leading zeros.
+  void num_show(int value, int first_tag, int digits);
+  // Writes both point totals into the point labels.
+  void ten_show_r();
+  void on_riichi_accepted(int seat, bool one_shot_item) override;
+  void on_riichi_cancelled(int seat) override;
+  void on_discard_cleanup() override;
+  void on_kan_made(int seat) override;
+  void save_profile() override;
+
+  // Lays the seat's hand sprites out again after its sets changed (sets hidden, concealed tiles
+  // shifted left) and shows its sets in the meld places.
+  void tehai_layout_r(int seat);
+  // Shows the ready-discard arrow over every slot in `mask` (bit i = slot i) and hides the others.
+  void yajirushi_show_r(int mask);
+  // Hides every ready-discard arrow.
+  void yajirushi_hide_r();
+  // The call banner of a pung (1), chow (0) or kong (2): grows, shrinks back, stays, hides.
+  void naki_banner_r(int kind);
+  // Tints the tile just called in the discarder's river (chow and kong pink, pung green).
+  void naki_tint_r(int discarder, int kind);
+  // The counter label: drawable tiles left.
+  void counter_show_r();
+  // Shows the opponent's hand face up (when it wins).
+  void com_hand_open_r();
+
+  // ---- The player's actions (what the touch handlers do; the autoplayer's bot uses them too) ----
+  // Discards hand slot `slot`: the discard routine, then a pending kan dora and the dora flash.
+  void player_discard_r(int slot);
+  // Presses the riichi button (when offered).
+  void player_reach_r();
+  // Presses the win button (when a win is offered); the hand is then being settled.
+  void player_agari_r();
+  // Presses the cancel button: takes back an offered win or the riichi, or declines calls/redeal.
+  void player_cancel_r();
+
+  // ---- Support-item offers ----
+  // Opens the offer dialog of support item `item` (17..21). Until the item dialogs exist the offer is
+  // recorded (last_item_offer) and answered "no" at once, as the dialog's no button would.
+  void item_offer_r(int item);
+  // The item dialogs' closing callback, chosen by Global::item_num.
+  void modalCallBack();
+  int last_item_offer = 0;  // the last item offered this hand, 0 none
+
+  // ---- Counters the loop keeps (read by tests and the autoplayer) ----
+  int counted_draws = 0;      // draws that counted toward tsumo_cnt, both seats
+  int replacement_draws = 0;  // draws that replaced a kong
+  int riichi_tile_idx[2] = {-1, -1};  // river index of each seat's sideways riichi discard
+
+  // ---- Node references created at setup ----
+  eng::Label* counter_label = nullptr;     // "61枚"
+  eng::Label* ten_label[2] = {};           // point totals: player, opponent
+  eng::Label* kyoku_label = nullptr;       // "東１局"
+  eng::Label* name_label[2] = {};          // "プレイヤー", "ＣＯＭ"
+  eng::Label* title_label = nullptr;       // "ゲームメイン画面"
+  eng::Label* debug_label = nullptr;       // raw option state (hidden)
+  eng::Sprite* reach_bou_sprite[2] = {};   // riichi sticks: player, opponent
+  eng::Sprite* background = nullptr;
+  eng::Sprite* portrait_frame = nullptr;
+  eng::Sprite* portrait = nullptr;
+  eng::Sprite* plates[4] = {};
+  eng::Sprite* quit_btn = nullptr;
+  eng::Sprite* reach_btn = nullptr;
+  eng::Sprite* chi_btn = nullptr;
+  eng::Sprite* pon_btn = nullptr;
+  eng::Sprite* kan_btn = nullptr;
+  eng::Sprite* agari_btn = nullptr;
+  eng::Sprite* kyushu_btn = nullptr;
+  eng::Sprite* cancel_btn = nullptr;
+  eng::Sprite* btn_frame = nullptr;        // frame behind the call buttons
+  eng::Sprite* next_btn = nullptr;         // "image/00_btn_01.png" of the drawn-hand screen
+  eng::Sprite* tap_area = nullptr;         // full-screen transparent area of the drawn-hand screen
+  eng::Sprite* option_panel = nullptr;     // "image/waku3.png"
+  eng::Sprite* option_arrow[2] = {};       // previous, next
+  eng::LayerColor* machi_band = nullptr;   // translucent band behind the wait display
+  eng::Label* exchange_prompt = nullptr;   // "好きな牌に５秒以内に交換して下さい。"
+  eng::Label* exchange_count = nullptr;    // "５秒"
+  eng::Sprite* start_banner = nullptr;     // "image/06_img_99.png"
+  eng::Sprite* series_banner = nullptr;    // "image/06_img_99_%02d.png", null when no streak
+  eng::Sprite* naki_banner[3] = {};        // chow, pung, kong
+  eng::Movie* agari_btn_movie = nullptr;   // over the win button while a win is offered
+  eng::Movie* tumo_movie = nullptr;        // the player's self-drawn win
+  eng::Movie* ron_movie[4] = {};           // the player's discard win, by han class
+  eng::Movie* ron_text_movie = nullptr;
+  eng::Movie* ron_before_movie = nullptr;  // marker over the opponent's discard
+  eng::Movie* reach_movie = nullptr;       // the player's riichi
+  eng::Movie* reach_ippatu_movie = nullptr;
+  eng::Movie* reach_teki_movie = nullptr;  // the opponent's riichi
+  eng::Movie* tumo_teki_movie = nullptr;   // the opponent's self-drawn win
+  eng::Movie* ron_teki_movie = nullptr;    // the opponent's discard win
+  eng::Movie* mangan_movie[10] = {};       // limit movies at the end of the yaku display
+
+  // The tile-face rectangle of a code on the face sheet.
+  static eng::Rect face_rect(int code);
+  // Design x of the player's hand slot i when m slots hold sets.
+  static float hand_x(int i, int m);
+
+  // ---- Sprite lists ----
+  TABLE_SPRITE_LIST(P_hai)
+  TABLE_SPRITE_LIST(P_hai_zugara)
+  TABLE_SPRITE_LIST(P_hai_yajirushi)
+  TABLE_SPRITE_LIST(P_sute_hai)
+  TABLE_SPRITE_LIST(P_sute_hai_zugara)
+  TABLE_SPRITE_LIST(P_naki_hai)
+  TABLE_SPRITE_LIST(P_naki_hai_zugara)
+  TABLE_SPRITE_LIST(P_machi_hai)
+  TABLE_SPRITE_LIST(P_machi_hai_zugara)
+  TABLE_SPRITE_LIST(C_hai)
+  TABLE_SPRITE_LIST(C_hai_zugara)
+  TABLE_SPRITE_LIST(C_sute_hai)
+  TABLE_SPRITE_LIST(C_sute_hai_zugara)
+  TABLE_SPRITE_LIST(C_naki_hai)
+  TABLE_SPRITE_LIST(C_naki_hai_zugara)
+  TABLE_SPRITE_LIST(Yama_hai)
+  TABLE_SPRITE_LIST(Yama_hai_zugara)
+  TABLE_SPRITE_LIST(Dora_hai)
+  TABLE_SPRITE_LIST(Dora_hai_zugara)
+  TABLE_SPRITE_LIST(Naki_waku_hai)
+  TABLE_SPRITE_LIST(Naki_waku_hai_zugara)
+  TABLE_SPRITE_LIST(Result_hai_s)
+  TABLE_SPRITE_LIST(Result_hai_zugara_s)
+  TABLE_SPRITE_LIST(Result_naki_hai)
+  TABLE_SPRITE_LIST(Result_naki_hai_zugara)
+  TABLE_SPRITE_LIST(Result_yaku_s)
+  TABLE_SPRITE_LIST(Result_y_han_moji_s)
+  TABLE_SPRITE_LIST(Result_all_hu_num_s)
+  TABLE_SPRITE_LIST(Result_all_han_num_s)
+  TABLE_SPRITE_LIST(Result_ten_num_s)
+  TABLE_SPRITE_LIST(Result_dora_hai)
+  TABLE_SPRITE_LIST(Result_dora_hai_zugara)
+
+ public:
+  eng::SpriteBatchNode* getP_haiBatchNode() const { return P_haiBatchNode_; }
+  void setP_haiBatchNode(eng::SpriteBatchNode* batch);
+
+ private:
+  static void replaceList(SpriteList& list, const SpriteList& with);
+  void appendList(SpriteList& list, eng::Sprite* sprite);
+  eng::SpriteBatchNode* P_haiBatchNode_ = nullptr;
+
+  // ---- Setup of the screen (table_layout.cpp) ----
+  void layout_table();
+  void layout_hands();
+  void layout_rivers();
+  void layout_melds();
+  void layout_dora_and_wall();
+  void layout_waits_and_arrows();
+  void layout_labels();
+  void layout_pictures();
+  void layout_buttons();
+  void layout_movies();
+  // A sprite of a whole picture at design position (x, y), added with z-order (and tag when >= 0).
+  eng::Sprite* add_picture(const std::string& file, float x, float y, int z, int tag = -1);
+  // A tile face (from the face sheet) added with z-order and tag.
+  eng::Sprite* add_face(int code, float scale, int z, int tag);
+  // A body from the body sheet cell `cell_x` added with z-order and tag.
+  eng::Sprite* add_body_cell(int cell_x, float scale, int z, int tag);
+  eng::Movie* add_movie(const std::string& file);
+  // Design coordinates to the screen.
+  float sx(float design_x) const { return ui_origin_x + design_x * ui_scale; }
+  float sy(float design_y) const { return ui_origin_y + design_y * ui_scale; }
+  eng::Sprite* tagged(int group, int index) const;
+  void set_face(eng::Sprite* face, int code);
+
+  // ---- The turn loop (turn_loop.cpp, turn_com.cpp, turn_player.cpp) ----
+  void deal_step();
+  void timed_wait_step();
+  void exchange_countdown_step();
+  void nagashi_chk_r();
+  void yaku_display_step();
+  void com_turn_step();
+  void com_naki_decision();
+  void com_houtei_offer();
+  void com_call_window();
+  void com_discard();
+  void com_draw();
+  void player_turn_step();
+  void player_draw();
+  void player_ready_offers();
+  void exhaustive_draw_r();
+  // Win test of the seat's hand with `tile` in slot 13 (40 tests readiness of the 13 tiles).
+  int win_test(int seat, int tile, int ron);
+  void hide_call_buttons();
+
+ public:
+  // One yaku line is done: its han label and han-word picture, the line counter advances.
+  void AnimSectionEnd();
+};
