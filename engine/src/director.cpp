@@ -212,7 +212,8 @@ void Director::purge() {
   Scheduler::getInstance()->removeAll();
   EventDispatcher::getInstance()->removeAllEventListeners();
   EventDispatcher::getInstance()->setEnabled(true);
-  drainMainThreadQueue();
+  // Work queued for scenes that are gone has nothing left to act on.
+  clearMainThreadQueue();
   AutoreleasePool::drain();
   endRequested_ = false;
 }

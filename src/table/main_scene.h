@@ -90,6 +90,8 @@ class MainScene : public eng::Layer, public TableModel {
   void on_discard_cleanup() override;
   void on_kan_made(int seat) override;
   void save_profile() override;
+  // Off for headless runs that must not touch the player's profile.
+  static bool profile_saves;
 
   // Lays the seat's hand sprites out again after its sets changed (sets hidden, concealed tiles
   // shifted left) and shows its sets in the meld places.
@@ -260,12 +262,15 @@ class MainScene : public eng::Layer, public TableModel {
   void player_turn_step();
   void player_draw();
   void player_ready_offers();
+  void player_arrows();
   void exhaustive_draw_r();
   // Win test of the seat's hand with `tile` in slot 13 (40 tests readiness of the 13 tiles).
   int win_test(int seat, int tile, int ron);
   void hide_call_buttons();
 
  public:
+  // The settlement of a won hand (the result screen builds on it).
+  void agari_btn_r();
   // One yaku line is done: its han label and han-word picture, the line counter advances.
   void AnimSectionEnd();
 };

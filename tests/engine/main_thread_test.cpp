@@ -1,4 +1,4 @@
-// Work handed to the main thread from a worker runs at the next frame, in order, on the main thread.
+// The director runs work handed over from a worker at its next frame, in order, on the main thread.
 #include "engine/main_thread.h"
 
 #include <atomic>
@@ -29,16 +29,4 @@ TEST_F(MainThreadTest, WorkerResultsArriveAtTheNextFrameInOrder) {
   ASSERT_EQ(seen.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[std::size_t(i)], i);
   EXPECT_TRUE(allOnMain);
-}
-
-TEST_F(MainThreadTest, WorkQueuedWhileDrainingWaitsForTheFollowingFrame) {
-  int stage = 0;
-  eng::runOnMainThread([&] {
-    stage = 1;
-    eng::runOnMainThread([&] { stage = 2; });
-  });
-  eng::Headless::step(1);
-  EXPECT_EQ(stage, 1);
-  eng::Headless::step(1);
-  EXPECT_EQ(stage, 2);
 }

@@ -1,0 +1,60 @@
+// riichi-duel: reads the settings, points the engine at its folders and runs the chosen mode.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/demo_scene.h"
+#include "app/settings.h"
+#include "engine/app.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+
+namespace {
+
+// The application's lifecycle hooks.
+class RiichiDuelApp : public eng::Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    eng::Scene* first = rd::DemoScene::createScene();
+    if (!first) return false;
+    eng::Director::getInstance()->runWithScene(first);
+    return true;
+  }
+};
+
+int runGame(const rd::Settings& settings) {
+  eng::AppConfig config;
+  config.headless = settings.headless;
+  config.screenshot = settings.screenshot;
+  // Headless without a script only shows the first scene for a moment (enough for its entrance).
+  if (settings.headless) config.headlessFrames = 60;
+  RiichiDuelApp app;
+  return app.run(config);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rd::Settings settings;
+  std::string error;
+  if (!rd::parseSettings(argc, argv, [](const char* name) { return std::getenv(name); }, settings, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n%s", error.c_str(), rd::usageText());
+    return 2;
+  }
+  if (settings.help) {
+    std::fputs(rd::usageText(), stdout);
+    return 0;
+  }
+  eng::FileUtils* files = eng::FileUtils::getInstance();
+  files->setAssetRoot(settings.assetDir);
+  files->setWritablePath(settings.dataDir);
+  if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
+  eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
+
+  // One branch per run mode.
+  switch (settings.mode) {
+    case rd::RunMode::Game:
+      return runGame(settings);
+  }
+  return 1;
+}

@@ -1,0 +1,39 @@
+// The program's settings, taken from the command line and the environment once at start-up: which
+// game server to ask, where the writable folder and the asset tree are, and how to run (window,
+// headless, screenshot, and the later test and measurement modes).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rd {
+
+// How the program runs after start-up. Later modes (match, autoplay, script, contact sheet) add a
+// value here and a branch in main.cpp's dispatch.
+enum class RunMode { Game };
+
+struct Settings {
+  std::string server = "127.0.0.1:8765";  // HOST:PORT of the game server (the local content server)
+  std::string dataDir;                    // the writable folder (profile, downloads)
+  std::string assetDir;                   // the baked asset tree
+  bool headless = false;                  // no window: dummy video driver, software renderer, silence
+  std::string screenshot;                 // headless: draw the scene into this PNG and quit
+  RunMode mode = RunMode::Game;
+  bool help = false;                      // --help was asked for
+};
+
+// Reads an environment variable (null when unset); main passes std::getenv, tests a table.
+using EnvLookup = std::function<const char*(const char*)>;
+
+// The default writable folder: $XDG_DATA_HOME/riichi-duel, else $HOME/.local/share/riichi-duel.
+std::string defaultDataDir(const EnvLookup& env);
+
+// Fills `out` from the arguments (argv[0] skipped) and the environment; false with a one-line
+// `error` for an unknown option or a missing or malformed value. --server wins over
+// RIICHI_DUEL_SERVER, which wins over the default.
+bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Settings& out, std::string& error);
+
+// The usage text printed for --help and after a bad argument.
+const char* usageText();
+
+}  // namespace rd

@@ -1,0 +1,280 @@
+// The drawing routines the loop and the rules call: hands, rivers, sets, dora places, the dora flash,
+// the ready-discard arrows, banners, the number display and the point labels.
+#include <cstdio>
+
+#include "engine/action.h"
+#include "profile/global.h"
+#include "table/main_scene.h"
+#include "table/table_sound.h"
+
+namespace {
+constexpr float kHandScale = 0.98f, kComScale = 0.6f;
+const eng::Color3B kWhite(255, 255, 255);
+}  // namespace
+
+void MainScene::tehai_show(int seat) {
+  for (int i = 0; i < 14; i++) set_face(tagged(TAG_P_HAI_FACE, i), tehai[seat][i]);
+}
+
+void MainScene::sutehai_show_r(int seat, int slot) {
+  const int n = sute_cnt[seat];
+  const int tile = tehai[seat][slot];
+  TableModel::sutehai_show_r(seat, slot);
+  if (n < 40) {
+    eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n);
+    eng::Sprite* face = tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n);
+    // The discard that declares riichi lies sideways.
+    bool sideways = reach[seat] == 1 && riichi_tile_idx[seat] < 0;
+    if (sideways) riichi_tile_idx[seat] = n;
+    if (body) {
+      body->setTextureRect(eng::Rect(sideways ? 218 : 0, 0, 218, 218));
+      body->setVisible(true);
+    }
+    if (face) {
+      set_face(face, tile);
+      face->setRotation(sideways ? 90 : 0);
+      face->setVisible(true);
+    }
+  }
+  if (seat == 0) {
+    for (int i = slot; i < 14; i++) set_face(tagged(TAG_P_HAI_FACE, i), tehai[0][i]);
+    for (int g : {TAG_P_HAI, TAG_P_HAI_FACE})
+      if (eng::Sprite* s = tagged(g, 13)) s->setVisible(false);
+  } else {
+    for (int g : {TAG_C_HAI, TAG_C_HAI_FACE})
+      if (eng::Sprite* s = tagged(g, 13)) s->setVisible(false);
+  }
+}
+
+void MainScene::dora_show_r(int with_ura) {
+  for (int k = 0; k < 5; k++) {
+    if (dora_hyoji[k] <= 0) continue;
+    for (int under = 0; under < (with_ura > 0 ? 2 : 1); under++) {
+      int code = under ? ura_dora_hyoji[k] : dora_hyoji[k];
+      eng::Sprite* body = tagged(TAG_DORA, 2 * k + under);
+      eng::Sprite* face = tagged(TAG_DORA_FACE, 2 * k + under);
+      if (body) body->setVisible(true);
+      if (face) {
+        set_face(face, code);
+        face->setVisible(true);
+      }
+    }
+  }
+}
+
+void MainScene::dora_pika_r() {
+  for (int i = 0; i < 14; i++) {
+    eng::Sprite* face = tagged(TAG_P_HAI_FACE, i);
+    if (!face) continue;
+    face->stopAllActions();
+    bool dora = false;
+    for (int k = 0; k <= dora_idx && k < 5; k++)
+      dora |= dora_hyoji[k] > 0 && tehai[0][i] == rd::dora_next(dora_hyoji[k]);
+    if (dora)
+      face->runAction(eng::Sequence::create(eng::TintTo::create(0.2f, kWhite), eng::TintTo::create(0.8f, 255, 255, 125)));
+    else
+      face->runAction(eng::TintTo::create(0.2f, kWhite));
+  }
+}
+
+void MainScene::yajirushi_anm_r() {
+  const float s = ui_scale;
+  for (int i = 0; i < 14; i++) {
+    eng::Sprite* arrow = tagged(TAG_YAJIRUSHI, i);
+    eng::Sprite* body = tagged(TAG_P_HAI, i);
+    if (!arrow || !body) continue;
+    arrow->stopAllActions();
+    float x = body->getPositionX(), y = body->getPositionY();
+    arrow->setPosition(x, y + 150 * kHandScale * s);
+    arrow->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveTo::create(0.8f, eng::Vec2(x, y + 180 * kHandScale * s)),
+                              eng::MoveTo::create(0.8f, eng::Vec2(x, y + 150 * kHandScale * s)))));
+  }
+}
+
+void MainScene::yajirushi_show_r(int mask) {
+  for (int i = 0; i < 14; i++)
+    if (eng::Sprite* arrow = tagged(TAG_YAJIRUSHI, i)) arrow->setVisible((mask >> i) & 1);
+  yajirushi_anm_r();
+}
+
+void MainScene::yajirushi_hide_r() {
+  for (int i = 0; i < 14; i++)
+    if (eng::Sprite* arrow = tagged(TAG_YAJIRUSHI, i)) {
+      arrow->stopAllActions();
+      arrow->setVisible(false);
+    }
+}
+
+void MainScene::sprite_pos(int tag, float x, float y) {
+  if (eng::Node* n = getChildByTag(tag)) n->setPosition(x, y);
+}
+
+void MainScene::sprite_posX(int tag, float x) {
+  if (eng::Node* n = getChildByTag(tag)) n->setPositionX(x);
+}
+
+void MainScene::sprite_posY(int tag, float y) {
+  if (eng::Node* n = getChildByTag(tag)) n->setPositionY(y);
+}
+
+void MainScene::num_show(int value, int first_tag, int digits) {
+  if (digits < 1) return;
+  if (value < 0) value = -value;
+  int rest = value;
+  for (int i = digits - 1; i >= 0; i--) {
+    int d = rest % 10;
+    rest /= 10;
+    if (auto* s = dynamic_cast<eng::Sprite*>(getChildByTag(first_tag + i)))
+      s->setTextureRect(eng::Rect(float(d * 27), 0, 27, 36));
+  }
+}
+
+void MainScene::ten_show_r() {
+  char text[16];
+  for (int s = 0; s < 2; s++) {
+    if (!ten_label[s]) continue;
+    std::snprintf(text, sizeof text, "%d", ten[s]);
+    ten_label[s]->setString(text);
+  }
+}
+
+void MainScene::counter_show_r() {
+  if (!counter_label) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d枚", tsumo_max - tsumo_cnt);
+  counter_label->setString(text);
+}
+
+void MainScene::tehai_layout_r(int seat) {
+  const float s = ui_scale;
+  const int m = h_ichi(seat), sets = naki_num(seat);
+  for (int i = 0; i < 14; i++) {
+    bool filled = i >= m && rd::is_tile(tehai[seat][i]);
+    if (seat == 0) {
+      for (int g : {TAG_P_HAI, TAG_P_HAI_FACE}) {
+        eng::Sprite* sp = tagged(g, i);
+        if (!sp) continue;
+        sp->setPositionX(sx(hand_x(i, m)));
+        sp->setVisible(filled);
+      }
+    } else {
+      float x = sx((2768 - 136 * (i - m)) * kComScale);
+      if (eng::Sprite* back = tagged(TAG_C_HAI, i)) {
+        back->setPositionX(x);
+        back->setVisible(filled);
+      }
+      if (eng::Sprite* face = tagged(TAG_C_HAI_FACE, i)) face->setPositionX(x - 40 * kComScale * s);
+    }
+  }
+  if (seat == 0) tehai_show(0);
+  // The sets in the meld places: four tiles of a kong, the outer two face down when it is closed.
+  const SpriteList& bodies = seat == 0 ? P_naki_hai_ : C_naki_hai_;
+  const SpriteList& faces = seat == 0 ? P_naki_hai_zugara_ : C_naki_hai_zugara_;
+  for (int k = 0; k < 4; k++) {
+    for (int j = 0; j < 4; j++) {
+      size_t idx = size_t(4 * k + j);
+      if (idx >= bodies.size() || idx >= faces.size()) continue;
+      int kind = naki_kind[seat][k];
+      bool shown = k < sets && (j < 3 || kind >= 2);
+      bool down = kind == 3 && (j == 0 || j == 3);
+      bodies[idx]->setVisible(shown);
+      bodies[idx]->setTextureRect(eng::Rect(down ? 654 : 0, 0, 218, 218));
+      faces[idx]->setVisible(shown && !down);
+      if (shown) set_face(faces[idx], naki_tiles[seat][k][j]);
+    }
+  }
+}
+
+void MainScene::naki_banner_r(int kind) {
+  int k = kind == 1 ? 1 : kind == 0 ? 0 : 2;
+  eng::Sprite* b = naki_banner[k];
+  if (!b) return;
+  b->stopAllActions();
+  b->setScale(ui_scale);
+  b->runAction(eng::Sequence::create(eng::Show::create(), eng::ScaleTo::create(0.2f, 2 * ui_scale),
+                                     eng::ScaleTo::create(0.2f, ui_scale), eng::ScaleTo::create(0.5f, ui_scale),
+                                     eng::Hide::create()));
+}
+
+void MainScene::naki_tint_r(int discarder, int kind) {
+  int n = sute_cnt[discarder] - 1;
+  if (n < 0 || n >= 40) return;
+  eng::Color3B tint = kind == 1 ? eng::Color3B(170, 255, 170) : eng::Color3B(255, 170, 170);
+  for (int g : {discarder == 0 ? TAG_P_SUTE : TAG_C_SUTE, discarder == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE})
+    if (eng::Sprite* sp = tagged(g, n)) sp->setColor(tint);
+}
+
+void MainScene::com_hand_open_r() {
+  for (int i = 0; i < 14; i++) {
+    bool filled = i >= h_ichi(1) && rd::is_tile(tehai[1][i]);
+    if (eng::Sprite* back = tagged(TAG_C_HAI, i)) {
+      back->setTextureRect(eng::Rect(0, 0, 218, 218));
+      back->setVisible(filled);
+    }
+    if (eng::Sprite* face = tagged(TAG_C_HAI_FACE, i)) {
+      set_face(face, tehai[1][i]);
+      face->setVisible(filled);
+    }
+  }
+}
+
+void MainScene::on_riichi_accepted(int seat, bool one_shot_item) {
+  if (reach_bou_sprite[seat]) reach_bou_sprite[seat]->setVisible(true);
+  ten_show_r();
+  table_bgm(3);
+  table_voice(99, 1);
+  eng::Movie* movie = one_shot_item ? reach_ippatu_movie : reach_movie;
+  if (movie && !movie->hasError()) {
+    movie->setVisible(true);
+    movie->play("_root");
+  } else if (game_mode == 4) {
+    game_mode = 0;  // no movie to wait for
+  }
+}
+
+void MainScene::on_riichi_cancelled(int seat) {
+  if (reach_bou_sprite[seat]) reach_bou_sprite[seat]->setVisible(false);
+  int n = riichi_tile_idx[seat];
+  if (n >= 0) {
+    if (eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n))
+      body->setTextureRect(eng::Rect(0, 0, 218, 218));
+    if (eng::Sprite* face = tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n)) face->setRotation(0);
+    riichi_tile_idx[seat] = -1;
+  }
+  ten_show_r();
+}
+
+void MainScene::on_discard_cleanup() {
+  yajirushi_hide_r();
+  for (int i = 0; i < 13; i++)
+    for (int g : {TAG_MACHI, TAG_MACHI_FACE, TAG_MACHI_NUM})
+      if (eng::Node* n = getChildByTag(tag_base[g] + i)) n->setVisible(false);
+  if (machi_band) machi_band->setVisible(false);
+  hide_call_buttons();
+  for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, kyushu_btn, agari_btn, agari_btn_movie, ron_before_movie})
+    if (n) n->setVisible(false);
+}
+
+void MainScene::hide_call_buttons() {
+  for (eng::Sprite* b : {chi_btn, pon_btn, kan_btn, cancel_btn, btn_frame})
+    if (b) {
+      b->setVisible(false);
+      b->setLocalZOrder(0);
+    }
+}
+
+void MainScene::on_kan_made(int seat) {
+  yajirushi_hide_r();
+  for (int i = 0; i < 13; i++)
+    for (int g : {TAG_MACHI, TAG_MACHI_FACE, TAG_MACHI_NUM})
+      if (eng::Node* n = getChildByTag(tag_base[g] + i)) n->setVisible(false);
+  if (machi_band) machi_band->setVisible(false);
+  tehai_layout_r(seat);
+}
+
+bool MainScene::profile_saves = true;
+
+void MainScene::save_profile() {
+  if (profile_saves) Global::saveData();
+}

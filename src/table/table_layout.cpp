@@ -1,0 +1,428 @@
+// Everything the table shows, created once when the scene is built: tiles of both hands, rivers, sets,
+// dora places, the dead wall, the wait display, arrows, labels, plates, buttons, banners and movies.
+// Afterwards the loop only shows, hides, re-textures, moves or animates them.
+#include <cstdio>
+
+#include "engine/layer.h"
+#include "profile/global.h"
+#include "rules/random.h"
+#include "table/main_scene.h"
+
+namespace {
+
+// Draw orders of the table's layers.
+constexpr int Z_BACK = -10, Z_PLATE = -5, Z_BODY = 1, Z_FACE = 2, Z_LABEL = 5, Z_BUTTON = 10, Z_BANNER = 15,
+              Z_MOVIE = 20, Z_QUIT = 25;
+constexpr const char* kFaceSheet = "image/game_pai_b2.png";
+constexpr const char* kBodySheet = "image/hai2_2.png";
+constexpr const char* kHandBody = "image/hai1.png";
+constexpr const char* kFont = "image/00_font.fnt";
+constexpr float kHandScale = 0.98f, kWaitScale = 0.6f, kComScale = 0.6f, kRiverScale = 0.55f;
+// Body-sheet cells.
+constexpr float CELL_STAND = 0, CELL_SIDEWAYS = 218, CELL_WALL = 436, CELL_BACK = 654;
+
+}  // namespace
+
+eng::Rect MainScene::face_rect(int code) {
+  if (code < 1 || code > 40) code = rd::TILE_NONE;  // nothing sensible to show: the blank cell
+  return eng::Rect(float((code - 1) % 8 * 141), float((code - 1) / 8 * 173), 141, 173);
+}
+
+float MainScene::hand_x(int i, int m) {
+  int k = i - m;
+  return i < 13 ? (120 + 136 * k - 52) * kHandScale : (120 + 136 * k - 2) * kHandScale;
+}
+
+eng::Sprite* MainScene::tagged(int group, int index) const {
+  return static_cast<eng::Sprite*>(getChildByTag(tag_base[group] + index));
+}
+
+void MainScene::set_face(eng::Sprite* face, int code) {
+  if (face) face->setTextureRect(face_rect(code));
+}
+
+eng::Sprite* MainScene::add_picture(const std::string& file, float x, float y, int z, int tag) {
+  eng::Sprite* s = eng::Sprite::create(file);
+  if (!s) return nullptr;
+  s->setScale(ui_scale);
+  s->setPosition(sx(x), sy(y));
+  if (tag >= 0) addChild(s, z, tag);
+  else addChild(s, z);
+  return s;
+}
+
+eng::Sprite* MainScene::add_face(int code, float scale, int z, int tag) {
+  eng::Sprite* s = P_haiBatchNode_ ? P_haiBatchNode_->createSprite(face_rect(code))
+                                   : eng::Sprite::create(kFaceSheet, face_rect(code));
+  if (!s) return nullptr;
+  s->setScale(scale * ui_scale);
+  addChild(s, z, tag);
+  return s;
+}
+
+eng::Sprite* MainScene::add_body_cell(int cell_x, float scale, int z, int tag) {
+  eng::Sprite* s = eng::Sprite::create(kBodySheet, eng::Rect(float(cell_x), 0, 218, 218));
+  if (!s) return nullptr;
+  s->setScale(scale * ui_scale);
+  addChild(s, z, tag);
+  return s;
+}
+
+eng::Movie* MainScene::add_movie(const std::string& file) {
+  eng::Movie* m = eng::Movie::create(file);
+  if (!m) return nullptr;
+  m->fitToHeight(1080 * ui_scale);
+  float width = m->getContentSize().width * m->getScaleX();
+  m->setPosition(ui_origin_x + (1920 * ui_scale - width) / 2, ui_origin_y);
+  m->setVisible(false);
+  addChild(m, Z_MOVIE);
+  return m;
+}
+
+void MainScene::layout_table() {
+  setP_haiBatchNode(eng::SpriteBatchNode::create(kFaceSheet));
+  layout_pictures();
+  layout_hands();
+  layout_rivers();
+  layout_melds();
+  layout_dora_and_wall();
+  layout_waits_and_arrows();
+  layout_labels();
+  layout_buttons();
+  layout_movies();
+  dora_show_r(0);
+}
+
+void MainScene::layout_hands() {
+  const float s = ui_scale;
+  for (int i = 0; i < 14; i++) {
+    eng::Sprite* body = eng::Sprite::create(kHandBody);
+    if (body) {
+      body->setScale(kHandScale * s);
+      body->setPosition(sx(hand_x(i, 0)), sy(0) + 218 * kHandScale * 0.5f * s);
+      body->setVisible(false);  // the deal animation shows them two by two
+      addChild(body, Z_BODY, tag_base[TAG_P_HAI] + i);
+      appendList(P_hai_, body);
+    }
+    eng::Sprite* face = add_face(tehai[0][i], kHandScale, Z_FACE, tag_base[TAG_P_HAI_FACE] + i);
+    if (face) {
+      face->setPosition(sx(hand_x(i, 0)), sy(0) + 173 * kHandScale * 0.5f * s);
+      face->setVisible(false);
+      appendList(P_hai_zugara_, face);
+    }
+    // The opponent's backs stand on the top edge; its faces wait hidden beside them.
+    eng::Sprite* back = add_body_cell(int(CELL_BACK), kComScale, Z_BODY, tag_base[TAG_C_HAI] + i);
+    float bx = sx((2768 - 136 * i) * kComScale), h = 218 * kComScale * s;
+    float by = sy(1080) - h - 6 * kComScale * s;
+    if (back) {
+      back->setPosition(bx, by);
+      back->setVisible(false);
+      appendList(C_hai_, back);
+    }
+    eng::Sprite* cface = add_face(tehai[1][i], kComScale, Z_FACE, tag_base[TAG_C_HAI_FACE] + i);
+    if (cface) {
+      cface->setPosition(bx - 40 * kComScale * s, by - 28 * kComScale * s);
+      cface->setVisible(false);
+      appendList(C_hai_zugara_, cface);
+    }
+  }
+}
+
+void MainScene::layout_rivers() {
+  const float s = ui_scale, h = 218 * kRiverScale * ui_scale;
+  static const float kPlayerRowY[4] = {690, 512, 334, 156};
+  static const float kComRowY[4] = {930, 1108, 1286, 1464};
+  for (int n = 0; n < 40; n++) {
+    int r = n / 10, c = n % 10;
+    for (int seat = 0; seat < 2; seat++) {
+      float x = seat == 0 ? (1596 + 136 * c) * kRiverScale : (2820 - 136 * c) * kRiverScale;
+      float y = (seat == 0 ? kPlayerRowY[r] : kComRowY[r]) * kRiverScale;
+      int body_tag = tag_base[seat == 0 ? TAG_P_SUTE : TAG_C_SUTE] + n;
+      int face_tag = tag_base[seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE] + n;
+      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, body_tag);
+      if (body) {
+        body->setPosition(sx(x), sy(y) + h);
+        body->setVisible(false);
+        appendList(seat == 0 ? P_sute_hai_ : C_sute_hai_, body);
+      }
+      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, face_tag);
+      if (face) {
+        face->setPosition(sx(x) - 42 * kRiverScale * s, sy(y) + h + 64 * kRiverScale * s);
+        face->setVisible(false);
+        appendList(seat == 0 ? P_sute_hai_zugara_ : C_sute_hai_zugara_, face);
+      }
+    }
+  }
+}
+
+void MainScene::layout_melds() {
+  const float s = ui_scale, step = 136 * kRiverScale;
+  for (int k = 0; k < 4; k++) {
+    for (int j = 0; j < 4; j++) {
+      // The player's sets fill the room its hand leaves on the right, the newest leftmost.
+      float px = 1880 - 400 * k - step * (3 - j), py = 218 * kRiverScale * 0.5f;
+      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, tag_base[TAG_P_NAKI] + 4 * k + j);
+      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, tag_base[TAG_P_NAKI_FACE] + 4 * k + j);
+      if (body) {
+        body->setPosition(sx(px), sy(py));
+        body->setVisible(false);
+        appendList(P_naki_hai_, body);
+      }
+      if (face) {
+        face->setPosition(sx(px) - 42 * kRiverScale * s, sy(py) + 64 * kRiverScale * s);
+        face->setVisible(false);
+        appendList(P_naki_hai_zugara_, face);
+      }
+      // The opponent's sets fill the room its hand leaves on the left.
+      float cx = 600 + 81.6f * (3 * k + j), cy = 1080 - 218 * kRiverScale * 0.5f - 4;
+      eng::Sprite* cbody = eng::Sprite::create(kBodySheet, eng::Rect(CELL_STAND, 0, 218, 218));
+      eng::Sprite* cface = P_haiBatchNode_ ? P_haiBatchNode_->createSprite(face_rect(rd::TILE_NONE)) : nullptr;
+      if (cbody) {
+        cbody->setScale(kRiverScale * s);
+        cbody->setPosition(sx(cx), sy(cy));
+        cbody->setVisible(false);
+        addChild(cbody, Z_BODY);
+        appendList(C_naki_hai_, cbody);
+      }
+      if (cface) {
+        cface->setScale(kRiverScale * s);
+        cface->setPosition(sx(cx) - 42 * kRiverScale * s, sy(cy) + 64 * kRiverScale * s);
+        cface->setVisible(false);
+        addChild(cface, Z_FACE);
+        appendList(C_naki_hai_zugara_, cface);
+      }
+    }
+  }
+}
+
+void MainScene::layout_dora_and_wall() {
+  const float s = ui_scale, h = 218 * kRiverScale;
+  for (int k = 0; k < 5; k++) {
+    for (int under = 0; under < 2; under++) {
+      float x = 1650 + 62 * k, y = 830 - under * h;
+      int place = 2 * k + under;
+      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, tag_base[TAG_DORA] + place);
+      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, tag_base[TAG_DORA_FACE] + place);
+      if (body) {
+        body->setPosition(sx(x), sy(y));
+        body->setVisible(false);
+        appendList(Dora_hai_, body);
+      }
+      if (face) {
+        face->setPosition(sx(x) - 42 * kRiverScale * s, sy(y) + 64 * kRiverScale * s);
+        face->setVisible(false);
+        appendList(Dora_hai_zugara_, face);
+      }
+    }
+  }
+  for (int k = 0; k < 14; k++) {
+    eng::Sprite* wall = add_body_cell(int(CELL_WALL), kRiverScale, Z_BODY - 1, tag_base[TAG_YAMA] + k);
+    if (wall) {
+      wall->setPosition(sx(1650 + 38 * (k % 7)), sy(600 + 24 * (k / 7)));
+      appendList(Yama_hai_, wall);
+    }
+  }
+}
+
+void MainScene::layout_waits_and_arrows() {
+  const float s = ui_scale;
+  for (int i = 0; i < 14; i++) {
+    eng::Sprite* arrow = eng::Sprite::create("image/yajirushi_2.png");
+    if (!arrow) continue;
+    arrow->setScale(kHandScale * s);
+    arrow->setPosition(sx(hand_x(i, 0)), sy(0) + (218 * 0.5f + 150) * kHandScale * s);
+    arrow->setGlobalZOrder(20);
+    arrow->setVisible(false);
+    addChild(arrow, Z_BANNER, tag_base[TAG_YAJIRUSHI] + i);
+    appendList(P_hai_yajirushi_, arrow);
+  }
+  machi_band = eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), 1100 * s, 240 * s);
+  if (machi_band) {
+    machi_band->setPosition(sx(20), sy(540 - 194 - 120));
+    machi_band->setVisible(false);
+    addChild(machi_band, Z_BODY - 1);
+  }
+  for (int i = 0; i < 13; i++) {
+    float x = (120 + 136 * i) * kWaitScale;
+    eng::Sprite* body = eng::Sprite::create(kHandBody);
+    if (body) {
+      body->setScale(kWaitScale * s);
+      body->setPosition(sx(x), sy(300) + 218 * kWaitScale * s / 2);
+      body->setVisible(false);
+      addChild(body, Z_LABEL, tag_base[TAG_MACHI] + i);
+      appendList(P_machi_hai_, body);
+    }
+    eng::Sprite* face = add_face(rd::TILE_NONE, kWaitScale, Z_LABEL + 1, tag_base[TAG_MACHI_FACE] + i);
+    if (face) {
+      face->setPosition(sx(x), sy(300) + 173 * kWaitScale * s / 2);
+      face->setVisible(false);
+      appendList(P_machi_hai_zugara_, face);
+    }
+    eng::Label* num = eng::Label::createWithSystemFont("0", "arial", 28);
+    if (num) {
+      num->setScale(s);
+      num->setPosition(sx(x), sy(300 - 50) + 218 * kWaitScale * s / 2);
+      num->setVisible(false);
+      addChild(num, Z_LABEL + 1, tag_base[TAG_MACHI_NUM] + i);
+    }
+  }
+}
+
+void MainScene::layout_pictures() {
+  background = add_picture("image/bg_02.png", 960, 540, Z_BACK);
+  portrait_frame = add_picture("image/06_img_05.png", 184, 1080 - 184, Z_PLATE);
+  char file[96];
+  int chara = Global::game_info.chara;
+  if (chara == 0)
+    std::snprintf(file, sizeof file, "image/06_img_05_%02d.png", int(rd::random32() % 5) + 1);
+  else if (chara > Global::CHARA_MAX)
+    std::snprintf(file, sizeof file, "add_chara/06_img_05_cara_%02d.png", chara);
+  else
+    std::snprintf(file, sizeof file, "image/06_img_05_cara_%02d.png", chara);
+  portrait = add_picture(file, 184, 1080 - 184, Z_PLATE + 1);
+  plates[0] = add_picture("image/06_img_04.png", 600, 540, Z_PLATE);
+  plates[1] = add_picture("image/06_img_01_off.png", 440, 540 - 150, Z_PLATE);
+  plates[2] = add_picture("image/06_img_02_off.png", 440, 540 + 150, Z_PLATE);
+  plates[3] = add_picture("image/06_img_08.png", 680, 540, Z_PLATE + 1);
+  reach_bou_sprite[0] = add_picture("image/06_img_06.png", 140, 540 - 150, Z_LABEL);
+  reach_bou_sprite[1] = add_picture("image/06_img_06.png", 140, 540 + 150, Z_LABEL);
+  for (eng::Sprite* stick : reach_bou_sprite)
+    if (stick) stick->setVisible(false);
+  start_banner = add_picture("image/06_img_99.png", 960, 540, Z_BANNER);
+  if (start_banner) start_banner->setScale(0);
+  if (Global::renzoku_win >= 1 && Global::renzoku_win <= 4) {
+    std::snprintf(file, sizeof file, "image/06_img_99_%02d.png", Global::renzoku_win + 1);
+    series_banner = add_picture(file, 960, 540 - 220, Z_BANNER);
+    if (series_banner) series_banner->setVisible(false);
+  }
+  static const char* const kBanners[3] = {"image/06_img_01.png", "image/06_img_02.png", "image/06_img_03.png"};
+  for (int k = 0; k < 3; k++) {
+    naki_banner[k] = add_picture(kBanners[k], 960, 540, Z_BANNER);
+    if (naki_banner[k]) naki_banner[k]->setVisible(false);
+  }
+}
+
+void MainScene::layout_labels() {
+  const float s = ui_scale;
+  auto system_label = [&](const char* text, float size, float x, float y) {
+    eng::Label* l = eng::Label::createWithSystemFont(text, "arial", size);
+    if (!l) return l;
+    l->setScale(s);
+    l->setPosition(sx(x), sy(y));
+    addChild(l, Z_LABEL);
+    return l;
+  };
+  kyoku_label = system_label("東１局", 32, 600, 590);
+  title_label = system_label("ゲームメイン画面", 24, 960, 1080 - 16);
+  name_label[0] = system_label("プレイヤー", 24, 440, 540 - 130);
+  name_label[1] = system_label("ＣＯＭ", 24, 440, 540 + 170);
+  ten_label[0] = system_label("25000", 24, 440, 540 - 170);
+  ten_label[1] = system_label("25000", 24, 440, 540 + 130);
+  debug_label = system_label("", 16, 960, 20);
+  if (debug_label) debug_label->setVisible(false);
+  counter_label = eng::Label::createWithBMFont(kFont, "61枚");
+  if (counter_label) {
+    counter_label->setScale(s);
+    counter_label->setPosition(sx(680), sy(540));
+    addChild(counter_label, Z_LABEL);
+  }
+  exchange_prompt = eng::Label::createWithBMFont(kFont, "好きな牌に５秒以内に交換して下さい。");
+  exchange_count = eng::Label::createWithBMFont(kFont, "５秒");
+  float y = 700;
+  for (eng::Label* l : {exchange_prompt, exchange_count}) {
+    if (!l) continue;
+    l->setScale(1.5f * s);
+    l->setPosition(sx(960), sy(y));
+    l->setVisible(false);
+    addChild(l, Z_BANNER);
+    y -= 90;
+  }
+}
+
+void MainScene::layout_buttons() {
+  auto button = [&](const char* file, float x, float y, int z) {
+    eng::Sprite* b = add_picture(file, x, y, z);
+    if (b) b->setVisible(false);
+    return b;
+  };
+  reach_btn = button("image/06_btn_02.png", 1090, 300, 2);
+  chi_btn = button("image/06_btn_03.png", 1300, 300, 0);
+  pon_btn = button("image/06_btn_04.png", 1510, 300, 0);
+  kan_btn = button("image/06_btn_05.png", 1720, 300, 0);
+  kyushu_btn = button("image/06_btn_07.png", 1090, 440, 0);
+  agari_btn = button("image/06_btn_08.png", 1510, 440, Z_BUTTON);
+  cancel_btn = button("image/06_btn_06.png", 1720, 440, 0);
+  btn_frame = button("image/waku3.png", 1400, 370, Z_BUTTON - 1);
+  if (btn_frame) btn_frame->setOpacity(150);  // the river stays readable under it
+  quit_btn = button("image/06_btn_01.png", 1920 - 100, 1080 - 100, Z_QUIT);
+  next_btn = button("image/00_btn_01.png", 1920 - 180, 80, 0);
+  option_panel = button("image/waku3.png", 960, 540, Z_BUTTON + 1);
+  option_arrow[0] = button("image/yajirushi.png", 960 - 440, 540, Z_BUTTON + 1);
+  option_arrow[1] = button("image/yajirushi.png", 960 + 440, 540, Z_BUTTON + 1);
+  if (option_arrow[0]) option_arrow[0]->setFlippedX(true);
+  for (int k = 0; k < 4; k++) {
+    float x = 960 - 1.5f * 141 + 141 * k;
+    eng::Sprite* body = eng::Sprite::create(kHandBody);
+    if (body) {
+      body->setScale(ui_scale);
+      body->setPosition(sx(x), sy(540));
+      body->setVisible(false);
+      addChild(body, Z_BUTTON + 2, tag_base[TAG_OPTION] + k);
+      appendList(Naki_waku_hai_, body);
+    }
+    eng::Sprite* face = add_face(rd::TILE_NONE, 1, Z_BUTTON + 3, tag_base[TAG_OPTION_FACE] + k);
+    if (face) {
+      face->setPosition(sx(x), sy(540) - 22 * ui_scale);
+      face->setVisible(false);
+      appendList(Naki_waku_hai_zugara_, face);
+    }
+  }
+  tap_area = eng::Sprite::create();
+  if (tap_area) {
+    tap_area->setAnchorPoint(eng::Vec2::ANCHOR_BOTTOM_LEFT);
+    tap_area->setContentSize(eng::Size(1920 * ui_scale, 1080 * ui_scale));
+    tap_area->setPosition(ui_origin_x, ui_origin_y);
+    tap_area->setVisible(false);
+    addChild(tap_area, Z_BUTTON - 2);
+  }
+}
+
+void MainScene::layout_movies() {
+  agari_btn_movie = add_movie("ensyutsu/agari_btn/agari_btn.lwf");
+  if (agari_btn_movie)
+    agari_btn_movie->setEndCallback([this](eng::Movie* m, const std::string&) {
+      if (agari_flg == 2) m->play("_root");  // keeps inviting while the win is offered
+    });
+  tumo_movie = add_movie("ensyutsu/tumo_1/tumo_1.lwf");
+  char file[96];
+  for (int k = 0; k < 4; k++) {
+    std::snprintf(file, sizeof file, "ensyutsu/ron_latterpart_%d/ron_latterpart_%d.lwf", k + 1, k + 1);
+    ron_movie[k] = add_movie(file);
+  }
+  ron_text_movie = add_movie("ensyutsu/ron_text/ron_text.lwf");
+  ron_before_movie = add_movie("ensyutsu/ron_before/ron_before.lwf");
+  reach_movie = add_movie("ensyutsu/reach_tuuzyou/reach_tuuzyou.lwf");
+  reach_ippatu_movie = add_movie("ensyutsu/reach_ippatu/reach_ippatu.lwf");
+  reach_teki_movie = add_movie("ensyutsu/reach_teki/reach_teki+.lwf");
+  tumo_teki_movie = add_movie("ensyutsu/tumo_teki/tumo_teki.lwf");
+  ron_teki_movie = add_movie("ensyutsu/ron_latterpart_teki/ron_latterpart_teki.lwf");
+  for (int k = 0; k < 10; k++) {
+    std::snprintf(file, sizeof file, "ensyutsu/mangan_%02d/mangan_%02d.lwf", k + 1, k + 1);
+    mangan_movie[k] = add_movie(file);
+  }
+  // The riichi movies hold the table (phase 4) while they play; their end lets it go on.
+  for (eng::Movie* m : {reach_movie, reach_ippatu_movie}) {
+    if (!m) continue;
+    m->setEndCallback([this](eng::Movie* movie, const std::string&) {
+      movie->setVisible(false);
+      if (game_mode == 4 && item_modal != 1) game_mode = 0;
+    });
+  }
+  if (reach_teki_movie)
+    reach_teki_movie->setEndCallback([](eng::Movie* movie, const std::string&) { movie->setVisible(false); });
+  if (ron_before_movie)
+    ron_before_movie->setEndCallback([this](eng::Movie* movie, const std::string&) {
+      if (agari_flg == 2 && ron_flg == 1) movie->play("_root");  // marks the discard while it is on offer
+      else movie->setVisible(false);
+    });
+}

@@ -1,0 +1,196 @@
+// The opponent's turn in the play phase. The opponent acts on every 6th frame only, one step per
+// action: its call decision on the player's discard, the last-tile item offer, the player's call
+// window on its discard, its discard, and its draw.
+#include "profile/global.h"
+#include "rules/random.h"
+#include "table/main_scene.h"
+#include "table/table_sound.h"
+
+namespace {
+
+// The opponent's odds of calling, by character: its random draw is taken modulo these.
+int call_modulo(int kind, int chara) {
+  // kind 0 kong, 1 pung, 2 chow; columns: characters 3, 2, 1, 4, any other.
+  static const int kMod[3][5] = {{180, 80, 250, 120, 140}, {150, 40, 250, 100, 110}, {250, 120, 350, 180, 120}};
+  int col = chara == 3 ? 0 : chara == 2 ? 1 : chara == 1 ? 2 : chara == 4 ? 3 : 4;
+  return kMod[kind][col];
+}
+
+bool east_or_dragon(int c) { return c == 28 || c == 32 || c == 33 || c == 34; }
+
+}  // namespace
+
+void MainScene::com_turn_step() {
+  if (++com_wait < 6) return;
+  com_wait = 0;
+  if (com_naki_done == 0 && tsumo_cnt < tsumo_max && Global::item_num != 18) {
+    com_naki_decision();
+  } else if (tsumo_cnt == tsumo_max - 1 && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
+    com_houtei_offer();
+  } else if (turn_step == 2) {
+    com_call_window();
+  } else if (turn_step == 1) {
+    com_discard();
+  } else if (turn_step == 0) {
+    com_draw();
+  }
+}
+
+void MainScene::com_naki_decision() {
+  sute_last = sute_cnt[0] > 0 && sute_cnt[0] <= 40 ? sutehai[0][sute_cnt[0] - 1] : 0;
+  sute_last_plain = rd::norm(sute_last);
+  naki_chk_r(1, 0, tehai[1]);
+  const int chara = Global::game_info.chara, u0 = uchisuji[0], tile = sute_last_plain;
+  int called = -1;  // 0 kong, 1 pung, 2 chow
+  if (kan_ok[1]) {
+    com_naki_rnd = rd::random32() % call_modulo(0, chara);
+    if (com_naki_rnd <= u0 + 1 || (com_naki_rnd <= 5 && east_or_dragon(tile))) {
+      com_kan_r(1);
+      com_naki_kind = 3;
+      called = 0;
+    }
+  } else if (pon_ok[1]) {
+    com_naki_rnd = rd::random32() % call_modulo(1, chara);
+    if (com_naki_rnd <= u0 + 2 || (com_naki_rnd <= 25 && east_or_dragon(tile))) {
+      com_pon_r(1);
+      com_naki_kind = 2;
+      called = 1;
+    }
+  } else if (chi_ok[1]) {
+    com_naki_rnd = rd::random32() % call_modulo(2, chara);
+    if (com_naki_rnd <= u0 + 1) {
+      com_chi_r(1);
+      called = 2;
+    }
+  }
+  com_naki_rnd = 0;
+  tehai_layout_r(1);
+  if (called == 1 || called == 2) turn_step = 1;  // it discards next without drawing
+  if (called == 0) turn_step = 0;                 // it draws a replacement
+  if (called >= 0) teban = 1;
+  com_naki_done = 1;
+}
+
+void MainScene::com_houtei_offer() {
+  if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[20] >= 1 && houtei_item_st == 0) {
+    item_modal = 1;
+    houtei_item_st = 1;
+    item_offer_r(20);
+  } else {
+    houtei_item_st = 2;
+  }
+}
+
+void MainScene::com_call_window() {
+  naki_chk_r(0, 1, tehai[0]);
+  bool any = chi_ok[0] || pon_ok[0] || kan_ok[0];
+  for (auto [ok, btn] : {std::pair{chi_ok[0], chi_btn}, std::pair{pon_ok[0], pon_btn}, std::pair{kan_ok[0], kan_btn}}) {
+    if (!btn || !ok) continue;
+    btn->setLocalZOrder(10);
+    btn->setVisible(true);
+  }
+  if (naki_wait == 1 && any) {
+    for (eng::Sprite* b : {cancel_btn, btn_frame})
+      if (b) {
+        b->setLocalZOrder(b == btn_frame ? 9 : 10);
+        b->setVisible(true);
+      }
+    return;  // the player chooses (a call or cancel)
+  }
+  naki_wait = 0;
+  if (naki_busy == 1) return;
+  jyun[1] += 1;
+  sel_idx = -1;
+  teban = 0;
+}
+
+void MainScene::com_discard() {
+  if (com_stage[1] == 1) {
+    com_sute1(1);
+    com_sute2(1);
+    com_sute3(1);
+  }
+  int slot = com_sute_idx;
+  if (tsumo_cnt == tsumo_max && Global::item_num == 20 && item_modal == 2) slot = 13;
+  // A slot outside the concealed tiles (or an empty one) would lose a tile: take the drawn tile.
+  if (slot < h_ichi(1) || slot > 13 || !rd::is_tile(tehai[1][slot])) slot = 13;
+  if (!rd::is_tile(tehai[1][slot])) {
+    for (int i = 13; i >= h_ichi(1); i--)
+      if (rd::is_tile(tehai[1][i])) {
+        slot = i;
+        break;
+      }
+  }
+  for (int g : {TAG_C_HAI, TAG_C_HAI_FACE})
+    if (eng::Sprite* s = tagged(g, 13)) s->setVisible(false);
+  table_se(13);
+  sute_last = tehai[1][slot];
+  sute_last_plain = rd::norm(sute_last);
+  sutehai_show_r(1, slot);
+  tehai_change_r(1);
+  rinshan_draw = 0;
+  naki_wait = 0;
+  // The player's chance to win on it.
+  furiten_chk_r(0);
+  tehai[0][13] = sute_last;
+  agari_arg = 1;
+  agari_st = win_test(0, sute_last, 1);
+  if (agari_st != 2) {
+    tehai[0][13] = rd::TILE_NONE;
+    turn_step = 2;
+    return;
+  }
+  yaku_chk_r(0, tehai[0], jyun[0]);
+  if (han[0] < 1 || furiten == 1) {
+    tehai[0][13] = rd::TILE_NONE;
+    turn_step = 2;
+    return;
+  }
+  agari_flg = 2;
+  ron_flg = 1;
+  turn_step = 3;
+  if (agari_btn) {
+    agari_btn->setVisible(true);
+    agari_btn->setLocalZOrder(10);
+  }
+  if (agari_btn_movie) {
+    agari_btn_movie->setVisible(true);
+    agari_btn_movie->play("_root");
+  }
+  if (ron_before_movie) {
+    int n = sute_cnt[1];
+    float x = n <= 10 ? (1376 - 136 * n) * 0.55f : n <= 20 ? (2736 - 136 * n) * 0.55f : (4096 - 136 * n) * 0.55f;
+    float y = n <= 10 ? -82.5f : n <= 20 ? 15.4f : 113.3f;
+    ron_before_movie->setPosition(sx(x), sy(y));
+    ron_before_movie->setVisible(true);
+    ron_before_movie->play("_root");
+  }
+}
+
+void MainScene::com_draw() {
+  const int old = tsumo_cnt;
+  const bool replacement = rinshan_draw == 1;
+  if (!replacement) tsumo_cnt += 1;
+  if (old >= tsumo_max && !replacement && ryukyoku == 0) {
+    exhaustive_draw_r();
+    return;
+  }
+  if (yama_idx > 135) {  // the wall cannot run out before the limit; never read past it
+    exhaustive_draw_r();
+    return;
+  }
+  if (replacement) replacement_draws++;
+  else counted_draws++;
+  tehai_change_r(1);
+  tehai[1][13] = yama[yama_idx];
+  const int streak = Global::renzoku_win, seat = Global::game_info.seat;
+  if (jyun[1] == 0 || (streak < 3 && jyun[1] <= 10 - 2 * seat) || (streak == 3 && jyun[1] <= 6 - seat))
+    com_tsumo_screen_r();
+  const int tile = tehai[1][13];
+  yama_idx += 1;
+  if (eng::Sprite* back = tagged(TAG_C_HAI, 13)) back->setVisible(true);
+  table_se(12);
+  counter_show_r();
+  if (!(tsumo_cnt == tsumo_max && Global::item_num == 20 && item_modal == 2)) com_ai(1, tile, 0);
+  turn_step = 1;
+}
