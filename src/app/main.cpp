@@ -8,14 +8,17 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "table/match_modes.h"
 
 namespace {
+
+MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
 
 // The application's lifecycle hooks.
 class RiichiDuelApp : public eng::Application {
  public:
   bool applicationDidFinishLaunching() override {
-    eng::Scene* first = rd::DemoScene::createScene();
+    eng::Scene* first = g_match.match ? matchFirstScene(g_match) : rd::DemoScene::createScene();
     if (!first) return false;
     eng::Director::getInstance()->runWithScene(first);
     return true;
@@ -37,6 +40,10 @@ int runGame(const rd::Settings& settings) {
 int main(int argc, char** argv) {
   rd::Settings settings;
   std::string error;
+  if (!takeMatchArgs(argc, argv, g_match, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
   if (!rd::parseSettings(argc, argv, [](const char* name) { return std::getenv(name); }, settings, error)) {
     std::fprintf(stderr, "riichi-duel: %s\n%s", error.c_str(), rd::usageText());
     return 2;
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
   if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
   eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
 
+  if (g_match.autoplay) return runAutoplay(g_match);
   // One branch per run mode.
   switch (settings.mode) {
     case rd::RunMode::Game:

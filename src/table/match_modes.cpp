@@ -1,0 +1,132 @@
+// --match and --autoplay: argument parsing, the first scene of a direct match, and the autoplay run.
+#include "table/match_modes.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/headless.h"
+#include "engine/log.h"
+#include "rules/random.h"
+#include "table/autoplay.h"
+#include "table/main_scene.h"
+#include "table/table_sound.h"
+
+namespace {
+
+// A whole decimal number within [lo, hi]; false when malformed.
+bool parse_int(const std::string& text, long long lo, long long hi, long long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+bool parseGameInfo(const std::string& text, GameInfo& out) {
+  size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
+  if (b == std::string::npos || text.find(',', b + 1) != std::string::npos) return false;
+  long long chara, item, seat;
+  if (!parse_int(text.substr(0, a), 0, 29, chara) || !parse_int(text.substr(a + 1, b - a - 1), -1, 16, item) ||
+      !parse_int(text.substr(b + 1), 1, 3, seat))
+    return false;
+  out.chara = int(chara);
+  out.item = int(item);
+  out.seat = int(seat);
+  return true;
+}
+
+bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) {
+  int kept = 1;
+  for (int i = 1; i < argc; i++) {
+    const char* arg = argv[i];
+    bool ours = !std::strcmp(arg, "--match") || !std::strcmp(arg, "--autoplay") || !std::strcmp(arg, "--seed");
+    if (!ours) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(arg) + " needs a value";
+      return false;
+    }
+    std::string value = argv[++i];
+    long long n;
+    if (!std::strcmp(arg, "--match")) {
+      if (!parseGameInfo(value, out.game)) {
+        error = "--match wants CHARA,ITEM,SEAT (item -1..16, seat 1..3), not " + value;
+        return false;
+      }
+      out.match = true;
+    } else if (!std::strcmp(arg, "--autoplay")) {
+      if (!parse_int(value, 1, 100000000, n)) {
+        error = "--autoplay wants a number of hands, not " + value;
+        return false;
+      }
+      out.autoplay = true;
+      out.hands = int(n);
+    } else {
+      if (!parse_int(value, 0, INT64_MAX, n)) {
+        error = "--seed wants a whole number, not " + value;
+        return false;
+      }
+      out.seeded = true;
+      out.seed = uint64_t(n);
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return true;
+}
+
+eng::Scene* matchFirstScene(const MatchModes& modes) {
+  Global::game_info = modes.game;
+  if (modes.seeded) rd::seed_random(modes.seed);
+  return MainScene::createScene();
+}
+
+int runAutoplay(const MatchModes& modes) {
+  eng::setLogQuiet(true);
+  if (!eng::Headless::start("")) {
+    std::fprintf(stderr, "riichi-duel: the engine cannot start headless\n");
+    return 1;
+  }
+  table_sound_mute(true);
+  MainScene::profile_saves = false;  // a soak run never touches the player's profile
+  if (modes.seeded) rd::seed_random(modes.seed);
+  GameInfo game = modes.match ? modes.game : GameInfo{1, 0, 1};
+  int wins[2] = {0, 0}, exhaustive = 0, riichi[2] = {0, 0}, calls[2] = {0, 0}, errors = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < modes.hands; i++) {
+    Global::renzoku_win = 0;  // every hand starts a fresh run
+    Global::item_num = 0;
+    HandRecord r = playAutoHand(game);
+    if (r.error) {
+      errors++;
+      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, r.error_text.c_str());
+      continue;
+    }
+    std::printf("%s\n", handJson(i, r).c_str());
+    if (r.winner >= 0) wins[r.winner]++;
+    else exhaustive++;
+    for (int s = 0; s < 2; s++) {
+      riichi[s] += r.riichi[s];
+      calls[s] += r.calls[s];
+    }
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "{\"hands\": %d, \"wins\": [%d, %d], \"exhaustive\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], "
+      "\"errors\": %d, \"hands_per_second\": %.1f}\n",
+      modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors,
+      seconds > 0 ? modes.hands / seconds : 0.0);
+  std::fflush(stdout);
+  eng::Headless::shutdown();
+  return errors == 0 ? 0 : 1;
+}

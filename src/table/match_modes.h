@@ -1,0 +1,36 @@
+// The two ways to start a match without the menus: `--match CHARA,ITEM,SEAT` opens the table with
+// that match configuration, and `--autoplay N --seed S` plays N hands headless with a bot in the
+// player's seat and prints one JSON line per hand and a line of totals (soak and speed runs).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "profile/global.h"
+
+namespace eng {
+class Scene;
+}
+
+struct MatchModes {
+  bool match = false;     // --match was given
+  GameInfo game;          // its configuration
+  bool autoplay = false;  // --autoplay was given
+  int hands = 0;          // hands to play
+  bool seeded = false;    // --seed was given
+  uint64_t seed = 0;
+};
+
+// Takes --match, --autoplay and --seed (with their values) out of argv, leaving the other arguments
+// for the program's settings; false with a one-line error for a missing or malformed value.
+bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error);
+
+// Parses "CHARA,ITEM,SEAT" (seat 1..3, item -1..16, chara 0 and up); false when malformed.
+bool parseGameInfo(const std::string& text, GameInfo& out);
+
+// The first scene of a --match run: the table with Global::game_info set from the arguments.
+eng::Scene* matchFirstScene(const MatchModes& modes);
+
+// Plays the autoplay run headless (the engine must not be started yet); returns the exit status:
+// 0 only when every hand ended.
+int runAutoplay(const MatchModes& modes);
