@@ -16,6 +16,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 
 ScrollView::~ScrollView() {
   if (listener_) listener_->release();
+  if (wheel_) wheel_->release();
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
@@ -48,12 +49,24 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   };
   listener_->onTouchEnded = [this](Touch*, Event*) { dragging_ = false; };
   listener_->onTouchCancelled = [this](Touch*, Event*) { dragging_ = false; };
+  wheel_ = EventListenerMouse::create();
+  if (!wheel_) return false;
+  wheel_->retain();
+  wheel_->onMouseScroll = [this](const Vec2& at, float scrollY, Event* e) {
+    if (!touchEnabled_ || !getViewRectInWorld().containsPoint(at)) return;
+    // Turning the wheel away shows what is further up, as a finger dragging down would.
+    Vec2 step = direction_ == Direction::HORIZONTAL ? Vec2(scrollY * wheelStep_, 0) : Vec2(0, -scrollY * wheelStep_);
+    setContentOffset(getContentOffset() + step);
+    e->stopPropagation();
+  };
   return true;
 }
 
 void ScrollView::onEnter() {
   Node::onEnter();
-  if (!listener_->isRegistered()) EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_, this);
+  EventDispatcher* input = EventDispatcher::getInstance();
+  if (!listener_->isRegistered()) input->addEventListenerWithSceneGraphPriority(listener_, this);
+  if (!wheel_->isRegistered()) input->addEventListenerWithSceneGraphPriority(wheel_, this);
 }
 
 void ScrollView::setViewSize(const Size& size) {

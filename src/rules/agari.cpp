@@ -113,7 +113,8 @@ void TableModel::jyun_chk() {
   int* w = chk_cnt_work;
   for (int i = 0; i < 4; i++) jyun_start[i] = -1;
   jyun_start_num = 0;
-  for (int i = 0; i < 27; i++) {
+  const int hi = scan_hi < 26 ? scan_hi : 26;
+  for (int i = scan_lo; i <= hi; i++) {
     if (i % 9 > 6) continue;
     while (w[i] > 0 && w[i + 1] > 0 && w[i + 2] > 0) {
       int a = w[i], b = w[i + 1], c = w[i + 2];
@@ -152,7 +153,8 @@ void TableModel::jyun_chk() {
 void TableModel::an_chk(int seat, int win_tile) {
   int* w = chk_cnt_work;
   int win = norm(win_tile);
-  for (int n = 0; n < 39; n++) {
+  const int hi = scan_hi < 38 ? scan_hi : 38;
+  for (int n = scan_lo; n <= hi; n++) {
     if (w[n] < 3) continue;
     bool called = false;
     for (int k = 0; k < 4; k++) {
@@ -205,7 +207,7 @@ void TableModel::an_chk(int seat, int win_tile) {
 // how many tiles are left.
 int TableModel::list_leftovers() {
   int n = 0;
-  for (int k = 0; k < 40; k++)
+  for (int k = scan_lo; k <= scan_hi; k++)
     for (int c = chk_cnt_work[k]; c > 0; c--)
       if (n < 30) nokori_work[n++] = k;
   int total = n;
@@ -324,6 +326,13 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   }
   tehai_change_r(seat + 4);
   int win_tile = ron < 2 ? extra : tiles[13];
+  // Kinds present lie in scan_lo..scan_hi; every reading's counts stay zero outside.
+  scan_lo = 39, scan_hi = 0;
+  for (int k = 0; k < 40; k++)
+    if (chk_cnt[k + 1]) {
+      if (k < scan_lo) scan_lo = k;
+      scan_hi = k;
+    }
 
   // 2. Reset.
   agari_flag = agari_any = tenpai_flag = machi_kind = 0;
@@ -392,32 +401,58 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 6. Readings.
   bool chosen = false;
+  bool last_single = false;  // the last reading examined was a single candidate's
+  struct {
+    int pass = -1, left = 0, hu = 0, naki_left = 0;
+    ReadingSave rec;
+    int w[40], nokori[30], key[4], kind[4];
+  } single;
   const int seat_wind = 26 + ji_kaze[seat], round_wind = 26 + ba_kaze;
   for (int pass = 0; pass < 2 && !kokushi_done; pass++) {
-    for (int pk = 0; pk < 40; pk++) {
+    for (int pk = scan_lo; pk <= scan_hi; pk++) {
       hu[seat] = set_fu;
       int held = chk_cnt[pk + 1];
       if (held == 0) continue;
-      for (int k = 0; k < 4; k++) {
-        naki_hai_work[k] = set_key[k];
-        naki_kind_work[k] = set_kind[k];
-      }
-      naki_left = sets;
-      toitsu_num = 1;
-      reading_reset();
       int left;
+      last_single = false;
+      if (held != 1 || single.pass != pass) {
+        for (int k = 0; k < 4; k++) {
+          naki_hai_work[k] = set_key[k];
+          naki_kind_work[k] = set_kind[k];
+        }
+        naki_left = sets;
+        toitsu_num = 1;
+        reading_reset();
+      }
       if (held == 1) {
-        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
-        if (pass == 0) an_chk(seat, win_tile), jyun_chk();
-        else jyun_chk(), an_chk(seat, win_tile);
-        left = list_leftovers();
-        if (left >= 1 && left <= 2 && naki_left == 0 && (left != 1 || chk_cnt[nokori_work[0] + 1] < 4)) {
+        // A single candidate reads the hand the same way whichever tile it is: read it once per
+        // pass and lay the same reading down again for the others.
+        if (single.pass != pass) {
+          for (int k = scan_lo; k <= scan_hi; k++) w[k] = chk_cnt[k + 1];
+          if (pass == 0) an_chk(seat, win_tile), jyun_chk();
+          else jyun_chk(), an_chk(seat, win_tile);
+          single.left = list_leftovers();
+          single.pass = pass;
+          reading_store(single.rec);
+          single.hu = hu[seat];
+          single.naki_left = naki_left;
+          std::memcpy(single.w, w, sizeof single.w);
+          std::memcpy(single.nokori, nokori_work, sizeof single.nokori);
+          std::memcpy(single.key, naki_hai_work, sizeof single.key);
+          std::memcpy(single.kind, naki_kind_work, sizeof single.kind);
+        }
+        // The work fields are laid down again only if this stays the last reading (see below).
+        last_single = true;
+        left = single.left;
+        if (left >= 1 && left <= 2 && single.naki_left == 0 &&
+            (left != 1 || chk_cnt[single.nokori[0] + 1] < 4)) {
           machi_kind = 1;
-          machi_sute = nokori_work[left - 1];
+          machi_sute = single.nokori[left - 1];
           tenpai_flag = 1;
           // A hand ready only on a single wait must still record it (its fu counts the wait).
           if (machi_kind_best == 0) machi_kind_best = 1;
         }
+        continue;  // never complete: its leftovers are two tiles or more
       } else {
         bool refused = false;
         for (int k = 0; k < 4; k++) {
@@ -432,9 +467,9 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
         if (pk == seat_wind) hu[seat] += 2;
         if (pk == round_wind) hu[seat] += 2;
-        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+        for (int k = scan_lo; k <= scan_hi; k++) w[k] = chk_cnt[k + 1];
         w[pk] -= 2;
-        for (int k = 0; k < 40; k++) {
+        for (int k = scan_lo; k <= scan_hi; k++) {
           if (k == pk || w[k] != 2 || k == KIND_NONE) continue;
           toitsu_num++;
           w[k] = 0;
@@ -443,7 +478,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         std::memcpy(chk_cnt_snap, w, sizeof chk_cnt_snap);
         auto undo_and_extract = [&] {
           toitsu_num = 0;
-          for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+          for (int k = scan_lo; k <= scan_hi; k++) w[k] = chk_cnt[k + 1];
           w[pk] -= 2;
           pair_flags(pk);
           if (pass == 0) jyun_chk(), an_chk(seat, win_tile);
@@ -464,7 +499,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
             undo_and_extract();
           } else {
             if (pass == 0) {
-              for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+              for (int k = scan_lo; k <= scan_hi; k++) w[k] = chk_cnt[k + 1];
               w[pk] -= 2;
               pair_flags(pk);
               jyun_chk();
@@ -526,6 +561,16 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         if (peikou_num == 2) break;  // two doubled sequences: nothing later in this pass beats it
       }
     }
+  }
+
+  if (last_single && !(kokushi_win || chosen)) {
+    reading_load(single.rec);
+    hu[seat] = single.hu;
+    naki_left = single.naki_left;
+    std::memcpy(w, single.w, sizeof single.w);
+    std::memcpy(nokori_work, single.nokori, sizeof single.nokori);
+    std::memcpy(naki_hai_work, single.key, sizeof single.key);
+    std::memcpy(naki_kind_work, single.kind, sizeof single.kind);
   }
 
   // 7. Finish.

@@ -20,18 +20,6 @@ TableModel::TableModel() {
   ten_table_init();
 }
 
-int TableModel::naki_num(int seat) const {
-  return pon_num[seat] + chi_num[seat] + minkan_num[seat] + ankan_num[seat];
-}
-
-int TableModel::h_ichi(int seat) const { return 3 * naki_num(seat); }
-
-bool TableModel::menzen(int seat) const {
-  return pon_num[seat] == 0 && chi_num[seat] == 0 && minkan_num[seat] == 0;
-}
-
-int TableModel::kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
-
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
 static void sort_concealed(int* h, int first) {
   for (int i = first + 1; i < 14; i++) {

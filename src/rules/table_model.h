@@ -184,14 +184,15 @@ class TableModel {
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
   ReadingSave agari_best = {};   // the chosen reading of the running win test
+  int scan_lo = 0, scan_hi = 39;  // kinds present in the running win test
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
-  int h_ichi(int seat) const;
+  int h_ichi(int seat) const { return 3 * naki_num(seat); }
   // Sets of the seat (pung, chow, open and closed kongs).
-  int naki_num(int seat) const;
+  int naki_num(int seat) const { return pon_num[seat] + chi_num[seat] + minkan_num[seat] + ankan_num[seat]; }
   // The seat has no called pung, chow or open kong (closed kongs keep a hand closed).
-  bool menzen(int seat) const;
+  bool menzen(int seat) const { return pon_num[seat] == 0 && chi_num[seat] == 0 && minkan_num[seat] == 0; }
   // Re-sorts the concealed part: 0..3 tehai of that seat, 4..7 tehai_work_a, 8.. tehai_work_b.
   void tehai_change_r(int which);
   // The last drawable tile has been drawn.
@@ -199,7 +200,7 @@ class TableModel {
   // Drawable tiles left.
   int tsumo_left() const { return tsumo_max - tsumo_cnt; }
   // Kongs on the table, both seats.
-  int kan_total() const;
+  int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
   // ---- Win detection ----
   // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.

@@ -21,12 +21,12 @@ void TableModel::list_yaku(int no, const char* name, int h) {
 
 void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   // 1. Clear.
-  std::memset(yaku_flag, 0, sizeof yaku_flag);
-  std::memset(yaku_han, 0, sizeof yaku_han);
   dora_num = ura_num = aka_num = 0;
   yakuman_flag = 0;
   han[seat] = 0;
-  for (int i = 0; i < yaku_list_num; i++) {
+  for (int i = 0; i < yaku_list_num; i++) {  // the flags set are exactly the yaku listed
+    yaku_flag[yaku_list_no[i]] = 0;
+    yaku_han[yaku_list_no[i]] = 0;
     yaku_name_list[i] = "";
     yaku_han_list[i][0] = 0;
     yaku_list_no[i] = 0;

@@ -91,6 +91,12 @@ class MainScene : public eng::Layer, public TableModel {
   void on_discard_cleanup() override;
   void on_kan_made(int seat) override;
   void save_profile() override;
+  void on_com_voice(int line) override;
+  void on_com_call_shown(int call) override;
+  void on_com_hand_relaid() override;
+  void on_com_riichi(bool start_music) override;
+  void on_com_win(bool ron) override;
+  void on_com_hand_shown() override;
   // Off for headless runs that must not touch the player's profile.
   static bool profile_saves;
 
@@ -255,7 +261,6 @@ class MainScene : public eng::Layer, public TableModel {
   void nagashi_chk_r();
   void yaku_display_step();
   void com_turn_step();
-  void com_naki_decision();
   void com_houtei_offer();
   void com_call_window();
   void com_discard();
@@ -323,12 +328,9 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* result_btn[2] = {};  // the result screen's continue buttons
   // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
   void cancel_offer_r();
-  // The opponent on screen (table_effects.cpp): voices, call banners, riichi and win movies.
-  void on_com_voice(int line) override;
-  void on_com_call_shown(int call) override;
-  void on_com_riichi(bool start_music) override;
-  void on_com_win(bool ron) override;
-  void on_com_hand_shown() override;
+  // After the opponent's win: every offer to the player goes, and the full-screen area with the next
+  // button waits for the tap that continues.
+  void tap_area_show_r();
 
  private:
   void hand_rest_r();             // every hand tile back to its resting height

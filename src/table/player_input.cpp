@@ -229,8 +229,25 @@ void MainScene::kyushu_btn_r() {
 
 // ---- The end of a hand the player did not win ----
 
+void MainScene::tap_area_show_r() {
+  for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, chi_btn, pon_btn, kan_btn, kyushu_btn, cancel_btn,
+                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie})
+    if (n) n->setVisible(false);
+  yajirushi_hide_r();
+  machi_hide_r();
+  option_close_r();
+  if (tap_area) tap_area->setVisible(true);
+  if (next_btn) {
+    next_btn->setLocalZOrder(10);
+    next_btn->setVisible(true);
+  }
+}
+
 void MainScene::tap_area_r() {
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
+  // The opponent's win is still being shown: its movies lead on to the tap themselves.
+  for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
+    if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
   const int n = std::min(5, 1 + kan_total());
