@@ -74,6 +74,7 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   else director->runWithScene(scene);
   Progress last = progress_of(*t);
   long still = 0;
+  bool decided = false;  // the outcome is recorded; the result screen is still to be left
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
     autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
@@ -88,7 +89,8 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
         return r;
       }
     }
-    if (hand_over(*t, r)) return r;
+    if (!decided) decided = hand_over(*t, r);
+    if (decided && t->result_continued > 0) return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;
