@@ -31,7 +31,17 @@ void BM_AgariComplete(benchmark::State& st) {
 }
 BENCHMARK(BM_AgariComplete);
 
-// A complete hand judged the way a win is: readiness test, win test (every reading scored), yaku.
+// A complete hand judged: the win test (every distinct reading scored), then yaku and points.
+void BM_CompleteHandScored(benchmark::State& st) {
+  Table tb({"234m567p22s345s78s9s", "--riichi", "2", "--ron", "--dora", "1m"});
+  for (auto _ : st) {
+    if (tb.test() == 2) tb.t.yaku_chk_r(0, tb.t.tehai[0], tb.t.jyun[0]);
+    benchmark::DoNotOptimize(tb.t.ten_move[0]);
+  }
+}
+BENCHMARK(BM_CompleteHandScored);
+
+// The same with the readiness test of the 13 tiles first, as the turn loop and the evaluator do.
 void BM_CompleteHandJudged(benchmark::State& st) {
   Table tb({"234m567p22s345s78s9s", "--riichi", "2", "--ron", "--dora", "1m"});
   for (auto _ : st) benchmark::DoNotOptimize(rd::judge_win(tb.t, tb.h));

@@ -37,15 +37,9 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     return true;
   };
   listener_->onTouchMoved = [this](Touch* t, Event*) {
-    Vec2 now = convertToNodeSpace(t->getLocation());
-    Vec2 delta = now - lastTouch_;
-    lastTouch_ = now;
-    if (direction_ == Direction::VERTICAL) delta.x = 0;
-    if (direction_ == Direction::HORIZONTAL) delta.y = 0;
-    if (delta.x != 0 || delta.y != 0) {
-      dragging_ = true;
-      setContentOffset(getContentOffset() + delta);
-    }
+    Vec2 before = convertToWorldSpace(lastTouch_);
+    dragBetween(before, t->getLocation());
+    lastTouch_ = convertToNodeSpace(t->getLocation());
   };
   listener_->onTouchEnded = [this](Touch*, Event*) { dragging_ = false; };
   listener_->onTouchCancelled = [this](Touch*, Event*) { dragging_ = false; };
@@ -115,6 +109,16 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
   }
   container_->setPosition(target);
   if (onScroll_) onScroll_(this);
+}
+
+void ScrollView::dragBetween(const Vec2& fromWorld, const Vec2& toWorld) {
+  if (!touchEnabled_) return;
+  Vec2 delta = convertToNodeSpace(toWorld) - convertToNodeSpace(fromWorld);
+  if (direction_ == Direction::VERTICAL) delta.x = 0;
+  if (direction_ == Direction::HORIZONTAL) delta.y = 0;
+  if (delta.x == 0 && delta.y == 0) return;
+  dragging_ = true;
+  setContentOffset(getContentOffset() + delta);
 }
 
 Vec2 ScrollView::getContentOffset() const { return container_->getPosition(); }

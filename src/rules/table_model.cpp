@@ -17,7 +17,6 @@ TableModel::TableModel() {
   for (auto& t : hu_han_text) t[0] = 0;
   for (int& v : nokori_hai) v = -1;
   for (int& v : nokori_work) v = -1;
-  ten_table_init();
 }
 
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
@@ -32,14 +31,27 @@ static void sort_concealed(int* h, int first) {
   }
 }
 
+// The same for a copy whose codes are already normalised.
+static void sort_plain(int* h, int first) {
+  for (int i = first + 1; i < 14; i++) {
+    int v = h[i], j = i - 1;
+    if (h[j] <= v) continue;
+    while (j >= first && h[j] > v) {
+      h[j + 1] = h[j];
+      j--;
+    }
+    h[j + 1] = v;
+  }
+}
+
 void TableModel::tehai_change_r(int which) {
   if (which < 0) return;
   if (which < 4) {
     if (which < 2) sort_concealed(tehai[which], h_ichi(which));
   } else if (which < 8) {
-    if (which - 4 < 2) sort_concealed(tehai_work_a, h_ichi(which - 4));
+    if (which - 4 < 2) sort_plain(tehai_work_a, h_ichi(which - 4));
   } else if (which - 8 < 2) {
-    sort_concealed(tehai_work_b, h_ichi(which - 8));
+    sort_plain(tehai_work_b, h_ichi(which - 8));
   }
 }
 

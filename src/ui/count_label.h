@@ -17,6 +17,11 @@ class Label;
 // placed, scaled and tinted like a label.
 class CountLabel : public eng::Node {
  public:
+  // The text before the chip balance every dialog shows ("chips held: ").
+  static constexpr const char* CHIPS_HELD = "所持チップ：";
+  // The bitmap font of every counting label.
+  static constexpr const char* FONT = "image/00_font.fnt";
+
   // What the end of a count calls: the label itself.
   using Callback = std::function<void(eng::Ref*)>;
 

@@ -7,22 +7,9 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "ui/dialog_parts.h"
 
-namespace {
-
-// Pressed buttons show their own picture darkened to this tint.
-const eng::Color3B kPressedTint(170, 170, 170);
-
-// A button whose pressed look is the same picture tinted.
-eng::MenuItemSprite* makeButton(const char* picture, ModalLayer::Callback callback) {
-  eng::Sprite* normal = eng::Sprite::create(picture);
-  eng::Sprite* pressed = eng::Sprite::create(picture);
-  if (!normal || !pressed) return nullptr;
-  pressed->setColor(kPressedTint);
-  return eng::MenuItemSprite::create(normal, pressed, std::move(callback));
-}
-
-}  // namespace
+using dialog_parts::makeButton;
 
 ModalLayer* asModal(eng::Node* node) {
   if (!node || node->getName() != ModalLayer::NODE_NAME) return nullptr;

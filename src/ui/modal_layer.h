@@ -56,6 +56,9 @@ class ModalLayer : public eng::LayerColor {
   // The caller hides its own window first and shows the child afterwards.
   void addChildModal(ModalLayer* child, bool showBack);
 
+  // Puts `image` (a picture file) in the middle of the screen as the window (a subclass's init).
+  bool makeWindow(const char* image);
+
   // The standard close button's action: the click sound, then close the stack.
   Callback closeButtonCallback();
   // The standard back button's action: the click sound, then back one level.
@@ -70,8 +73,6 @@ class ModalLayer : public eng::LayerColor {
 
  protected:
   ModalLayer();
-  // Puts `image` (a picture file) in the middle of the screen as the window.
-  bool makeWindow(const char* image);
 
  private:
   // This dialog and up to `levels` ancestors, nearest first; the walk stops after the first node

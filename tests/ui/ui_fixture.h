@@ -11,7 +11,9 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/headless.h"
+#include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/log.h"
 #include "engine/missing_assets.h"
 #include "engine/scene.h"
@@ -48,6 +50,26 @@ class UiTest : public ::testing::Test {
   static void tapNode(const eng::Node* node) {
     eng::Vec2 at = node->convertToWorldSpaceAR(eng::Vec2::ZERO);
     eng::Headless::tap(at.x, at.y);
+  }
+
+  // Every text shown under a node (labels anywhere below it), in tree order.
+  static std::vector<std::string> textsUnder(const eng::Node* node) {
+    std::vector<std::string> out;
+    for (const eng::Node* child : node->getChildren()) {
+      if (auto* label = dynamic_cast<const eng::Label*>(child)) out.push_back(label->getString());
+      for (const std::string& t : textsUnder(child)) out.push_back(t);
+    }
+    return out;
+  }
+  // The items of the menus directly in `window` other than `except`, in order.
+  static std::vector<eng::MenuItem*> buttonsIn(const eng::Node* window, const eng::Node* except = nullptr) {
+    std::vector<eng::MenuItem*> out;
+    for (eng::Node* child : window->getChildren()) {
+      if (child == except || !dynamic_cast<eng::Menu*>(child)) continue;
+      for (eng::Node* item : child->getChildren())
+        if (auto* button = dynamic_cast<eng::MenuItem*>(item)) out.push_back(button);
+    }
+    return out;
   }
 
   eng::Scene* scene_ = nullptr;

@@ -168,9 +168,7 @@ class Node : public Ref {
   void setCascadeDefaults(bool on) { cascadeOpacity_ = cascadeColor_ = on; }
 
  private:
-  friend class DrawList;
   void refreshLook();
-  void setParent(Node* parent) { parent_ = parent; }
 
   int tag_ = INVALID_TAG;
   std::string name_;

@@ -43,6 +43,9 @@ class ScrollView : public Node {
   bool isDragging() const { return dragging_; }                    // the finger is dragging now
   // Called after every change of the offset.
   void setScrollCallback(std::function<void(ScrollView*)> fn) { onScroll_ = std::move(fn); }
+  // Drags the content as a finger moving between two design points would (menus inside the view
+  // hand a press over to the view this way once it turns into a drag).
+  void dragBetween(const Vec2& fromWorld, const Vec2& toWorld);
   // The view's rectangle in design space (the clip).
   Rect getViewRectInWorld() const;
   bool clipsChildren() const override { return true; }
