@@ -91,6 +91,9 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
     }
     if (!decided) decided = hand_over(*t, r);
     if (decided && t->result_continued > 0) return r;
+    // A settled win whose result screen has no way on (no continue button): the hand ends there.
+    if (decided && t->game_mode == 1 && t->mode_step == 1 && !(t->input_result_btn && t->input_result_btn->isVisible()))
+      return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;
