@@ -23,6 +23,14 @@ void autoplayBotAct(MainScene& table);
 // stepped); false when it is hidden.
 bool autoplayTap(eng::Node* node);
 
+// While `script` is set, every bot tap is written to it as script lines ("frames N" for the frames
+// stepped since the last tap, then "tap X Y"), so a hand can be replayed with --script. Null stops.
+void autoplayRecord(std::string* script);
+// Writes a line of its own (a shot, a dump) at this point of the recording.
+void autoplayRecordNote(const std::string& line);
+// Counts one stepped frame for the recording.
+void autoplayRecordFrame();
+
 // The hand slot the bot discards.
 int autoplayBotDiscard(MainScene& table);
 

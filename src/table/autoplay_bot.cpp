@@ -1,5 +1,8 @@
 // The autoplayer's bot for the player's seat. It plays only by touching the table's sprites at their
 // places on the screen, through the same dispatcher and handlers a person's mouse reaches.
+#include <cstdio>
+#include <string>
+
 #include "engine/headless.h"
 #include "table/autoplay.h"
 #include "table/main_scene.h"
@@ -31,12 +34,38 @@ bool on_screen(const eng::Node* n) {
   return true;
 }
 
+std::string* g_record = nullptr;  // the script being written, or null
+long g_record_frames = 0;         // frames stepped since the last recorded tap
+
 }  // namespace
+
+void autoplayRecord(std::string* script) {
+  g_record = script;
+  g_record_frames = 0;
+}
+
+void autoplayRecordNote(const std::string& line) {
+  if (!g_record) return;
+  if (g_record_frames > 0) *g_record += "frames " + std::to_string(g_record_frames) + "\n";
+  g_record_frames = 0;
+  *g_record += line + "\n";
+}
+
+void autoplayRecordFrame() {
+  if (g_record) g_record_frames++;
+}
 
 bool autoplayTap(eng::Node* node) {
   if (!node || !on_screen(node)) return false;
   const eng::Size size = node->getContentSize();
   const eng::Vec2 p = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+  if (g_record) {
+    char line[64];
+    if (g_record_frames > 0) *g_record += "frames " + std::to_string(g_record_frames) + "\n";
+    std::snprintf(line, sizeof line, "tap %.3f %.3f\n", p.x, p.y);
+    *g_record += line;
+    g_record_frames = 0;
+  }
   eng::Headless::touchDown(p.x, p.y);
   eng::Headless::touchUp(p.x, p.y);
   return true;
