@@ -4,7 +4,9 @@ broken ones each. Files named regression-* are inputs that once broke a parser; 
 found and left alone here. Run it again after changing a seed; the outputs are committed."""
 import io
 import os
+import sqlite3
 import struct
+import tempfile
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -168,6 +170,39 @@ def settings():
     write("settings", "huge_numbers", b"--seed\x0099999999999999999999\x00--autoplay\x00-1")
 
 
+def database(statements):
+    """The bytes of a SQLite file made by running the statements."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "profile.db")
+        con = sqlite3.connect(path)
+        con.execute("PRAGMA journal_mode=DELETE")
+        for s in statements:
+            con.execute(s)
+        con.commit()
+        con.close()
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def profile():
+    schema = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"
+    good = database([schema, "INSERT INTO kv VALUES ('save_flg', 1), ('p_chip', 12000), ('user_id', 'u-42'),"
+                     " ('p_item_list3', 2), ('chara_flg_list1', 2), ('yaku_collection_list7', 1)"])
+    write("profile", "valid", good)
+    write("profile", "odd_values", database([schema, "INSERT INTO kv VALUES ('save_flg', 'yes'),"
+                                             " ('p_chip', 99999999999), ('user_id', x'00ff00'),"
+                                             " ('last_login', NULL), ('login_days', -1.5), ('sound_flg', '')"]))
+    write("profile", "other_schema", database(["CREATE TABLE kv (key, value, extra)",
+                                               "INSERT INTO kv VALUES ('save_flg', 1, 2), ('save_flg', 0, 0)"]))
+    write("profile", "no_table", database(["CREATE TABLE other (a)"]))
+    write("profile", "truncated", good[: len(good) // 2])
+    damaged = bytearray(good)
+    damaged[len(good) - 4096 + 20: len(good) - 4096 + 40] = b"\xff" * 20  # inside the last page
+    write("profile", "damaged_page", bytes(damaged))
+    write("profile", "not_a_database", "SQLite format 3\0 but nothing after it")
+    write("profile", "empty", b"")
+
+
 if __name__ == "__main__":
     notation()
     hand()
@@ -176,3 +211,4 @@ if __name__ == "__main__":
     master_data()
     zips()
     settings()
+    profile()
