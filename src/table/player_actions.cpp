@@ -171,10 +171,3 @@ void MainScene::modalCallBack() {
       break;
   }
 }
-
-void MainScene::agari_btn_r() {
-  // Stand-in until the settlement and the result screen exist: the won hand stays on show.
-  agari_kakutei = 1;
-  game_mode = 1;
-  mode_step = 1;
-}
