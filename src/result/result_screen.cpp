@@ -23,7 +23,7 @@ constexpr float kFrontX = 0, kBackX = 654, kTileW = 136, kTileH = 218;
 // The hand row (lower panel).
 constexpr float kHandScale = 0.6f, kHandPitch = 86, kHandY = 385, kWinGap = 22, kSetGap = 30, kSetSpace = 16;
 // The indicators (upper panel, left): indicators on one row, under-indicators on the row below.
-constexpr float kDoraScale = 0.42f, kDoraX = 230, kDoraPitch = 62, kDoraY = 668, kUraY = 565;
+constexpr float kDoraScale = 0.42f, kDoraX = 230, kDoraPitch = 62, kDoraY = 680, kUraY = 582;
 // The yaku lines: two columns of six, the plate, its han number and the han word.
 constexpr float kLineScale = 0.62f, kLineTop = 1000, kLinePitch = 74;
 constexpr float kColumnX[2] = {880, 1520};
@@ -100,7 +100,7 @@ void MainScene::create_result_sprites() {
     }
   };
 
-  result_dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 170), 1920 * s, 1080 * s);
+  result_dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 225), 1920 * s, 1080 * s);
   if (result_dim) {
     result_dim->setPosition(ui_origin_x, ui_origin_y);
     addChild(result_dim, Z_DIM);
@@ -111,15 +111,15 @@ void MainScene::create_result_sprites() {
   if (result_panel[1]) result_panel[1]->setScaleY(0.62f * s);  // a band just high enough for the hand
 
   // Win type, whose hand, fu, han and points.
-  result_kind = picture("image/06_result_kind.png", 310, 978, Z_TEXT, 0.85f);
+  result_kind = picture("image/06_result_kind.png", 310, 990, Z_TEXT, 0.75f);
   if (result_kind) result_kind->setTextureRect(eng::Rect(0, 0, 318, 156));
-  result_who = text("", 28, 310, 893);
-  result_hu_label = counter(205, 828, 1.1f);
-  result_hu_word = picture("image/06_result_hu.png", 275, 828, Z_TEXT, 0.6f);
-  result_han_label = counter(375, 828, 1.1f);
-  result_han_word = picture("image/06_result_han.png", 445, 828, Z_TEXT, 0.6f);
-  result_ten_label = counter(290, 748, 1.5f);
-  result_ten_word = picture("image/06_result_ten.png", 470, 748, Z_TEXT, 0.7f);
+  result_who = text("", 28, 310, 914);
+  result_hu_label = counter(205, 852, 1.1f);
+  result_hu_word = picture("image/06_result_hu.png", 275, 852, Z_TEXT, 0.6f);
+  result_han_label = counter(375, 852, 1.1f);
+  result_han_word = picture("image/06_result_han.png", 445, 852, Z_TEXT, 0.6f);
+  result_ten_label = counter(290, 774, 1.5f);
+  result_ten_word = picture("image/06_result_ten.png", 470, 774, Z_TEXT, 0.7f);
 
   // Indicators.
   result_dora_caption[0] = text("ドラ", 26, 140, kDoraY);
