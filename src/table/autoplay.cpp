@@ -74,13 +74,15 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   else director->runWithScene(scene);
   Progress last = progress_of(*t);
   long still = 0;
+  bool decided = false;  // the outcome is recorded; the result screen is still to be left
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
     autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
     bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
-    if (check && !ron_offer) {
+    if (check && !ron_offer && !decided) {  // in play; the settlement's bookkeeping is not play
       const char* bad = t->check_invariants();
       if (bad[0]) {
         r.error = true;
@@ -88,7 +90,8 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
         return r;
       }
     }
-    if (hand_over(*t, r)) return r;
+    if (!decided) decided = hand_over(*t, r);
+    if (decided && t->result_continued > 0) return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;

@@ -5,6 +5,7 @@
 // them again by node tag (tag_base entry + index). One scene serves exactly one hand.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,71 @@ class MainScene : public eng::Layer, public TableModel {
   void agari_btn_r();
   // One yaku line is done: its han label and han-word picture, the line counter advances.
   void AnimSectionEnd();
+
+  // ---- Player input (src/table/player_input*.cpp) ----
+  // Every touchable sprite of the table has its own one-by-one listener: the touch counts only inside
+  // the sprite's content rectangle, is swallowed and dims the sprite while held.
+ public:
+  // Registers the listeners of the hand tiles, the buttons, the option panel and its arrows and the
+  // full-screen area (init calls it once, after the sprites exist).
+  void input_setup_r();
+  // Registers one listener on `node`; `action` runs on touch-began when `on_began`, else on touch-ended.
+  void touch_listen_r(eng::Node* node, std::function<void()> action, bool on_began);
+  // The handlers, one per sprite.
+  void tehai_touch_r(int slot);   // hand tile face (touch-began): raise, discard, or exchange
+  void reach_btn_r();             // riichi (touch-began)
+  void chi_btn_r();
+  void pon_btn_r();
+  void kan_btn_r();
+  void option_panel_r();          // confirms the chow or kong candidate on show
+  void option_arrow_r(int step);  // -1 the previous candidate, +1 the next
+  void cancel_btn_r();
+  void agari_touch_r();           // the win button
+  void kyushu_btn_r();            // nine-orphans redeal: a new table through a 1.5 s fade
+  void tap_area_r();              // continues after the opponent's win or a drawn hand
+  void quit_btn_r();
+  void sns_btn_r(int kind);       // share buttons: 1 "image/btn_sns_01.png", 2 "image/btn_sns_03.png"
+  void result_btn_r();            // the result screen's continue button
+  // Closing callback of the quit confirmation.
+  void modalCallBack2();
+  // Packs the won hand for the share dialog and opens it; closing callback modalCallBack3.
+  void sns_post_r(int kind);
+  void modalCallBack3();
+  // Opens the quit confirmation ModalMainResultcheck. Until the dialog exists it answers "no" at once.
+  void quit_dialog_open_r();
+  // Leaves the result screen into the continuation dialogs. Until they exist it only records the tap.
+  void result_continue_r();
+  // What sns_post_r hands the share dialog.
+  struct SnsPost {
+    int kind = 0;
+    int tehai[14] = {};  // concealed tiles from the first concealed slot, zero-padded
+    int naki[4][5] = {};  // per set: kind, then its four tiles; -1 without a set
+    int yaku[20] = {};   // yaku numbers as shared (10 as 45, dora as 45 + count), zero-padded
+    int mangan_kind = 0;
+  };
+  SnsPost sns_post_data;
+  int sns_post_count = 0;      // share dialogs opened this hand
+  int result_continued = 0;    // taps on the result screen's continue button
+  int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
+  // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
+  void cancel_offer_r();
+  // After the opponent's win: every offer to the player goes, and the full-screen area with the next
+  // button waits for the tap that continues.
+  void tap_area_show_r();
+
+ private:
+  void hand_rest_r();             // every hand tile back to its resting height
+  void machi_show_r(int slot);    // the wait display for discarding `slot`
+  void machi_hide_r();
+  void option_open_r(int kind);   // the candidate panel of a chow (0) or kong (2)
+  void option_draw_r();           // the tiles of the candidate on show
+  void option_close_r();
+  // After the player's call (banner 0 chow, 1 pung, 2 kong): buttons, panel and waits hide, the hand
+  // is laid out with its new set, the called discard is tinted when it was one.
+  void call_shown_r(int kind, bool on_discard);
+  void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
+  void buttons_z_restore_r();
+  // ---- end of player input ----
 
   // ---- Settlement and result screen (src/result/) ----
  public:

@@ -98,7 +98,8 @@ int runAutoplay(const MatchModes& modes) {
     return 1;
   }
   table_sound_mute(true);
-  MainScene::profile_saves = false;  // a soak run never touches the player's profile
+  // The hands are recorded in the profile of the --data folder (hands played, wins, yaku collection).
+  Global::loadData();
   if (modes.seeded) rd::seed_random(modes.seed);
   GameInfo game = modes.match ? modes.game : GameInfo{1, 0, 1};
   int wins[2] = {0, 0}, exhaustive = 0, riichi[2] = {0, 0}, calls[2] = {0, 0}, errors = 0;
@@ -120,6 +121,7 @@ int runAutoplay(const MatchModes& modes) {
       calls[s] += r.calls[s];
     }
   }
+  Global::saveData();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "{\"hands\": %d, \"wins\": [%d, %d], \"exhaustive\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], "

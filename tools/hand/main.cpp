@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch_line.h"
 #include "json_out.h"
 #include "rules/hand_eval.h"
 #include "rules/notation.h"
@@ -88,29 +89,13 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
 }
 
 int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
-  static char line[4096];
+  static char line[kCaseLineCap];
   char* words[64];
-  while (std::fgets(line, sizeof line, stdin)) {
-    size_t len = std::strlen(line);
-    if (len > 0 && line[len - 1] != '\n' && !std::feof(stdin)) {
-      int c;
-      while ((c = std::getchar()) != EOF && c != '\n') {
-      }
-      print_error(out, "case line longer than 4095 characters");
-      continue;
-    }
-    int n = 0;
-    for (char* p = line; *p;) {
-      while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') *p++ = 0;
-      if (!*p) break;
-      if (n == 64) {
-        n = -1;
-        break;
-      }
-      words[n++] = p;
-      while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') p++;
-    }
-    if (n < 0) print_error(out, "case has more than 64 words");
+  const char* bad;
+  while (read_case_line(stdin, line, &bad)) {
+    int n = bad ? 0 : split_case_words(line, words, 64);
+    if (bad) print_error(out, bad);
+    else if (n < 0) print_error(out, "case has more than 64 words");
     else if (n == 0) print_error(out, "empty case");
     else run_case(fresh, t, n, words, out);
   }
