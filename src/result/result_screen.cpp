@@ -182,7 +182,7 @@ void MainScene::create_result_sprites() {
   if (get_chip_label) get_chip_label->setFixString("獲得チップ：", "");
   if (p_chip_label) p_chip_label->setFixString("所持チップ：", "");
   result_btn = picture("image/00_btn_01.png", 1680, 130, Z_TEXT, 1);
-  result_tap_hint = text("画面をタップして次へ", 32, 1640, 130);
+  result_tap_hint = text("画面をタップして次へ", 32, 1660, 240);  // above where the button stands
 }
 
 void MainScene::result_show_r() {
