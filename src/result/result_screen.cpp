@@ -161,7 +161,7 @@ void MainScene::create_result_sprites() {
       appendList(Result_y_han_moji_s_, word);
     }
   }
-  result_yaku_text = text("", 30, 1200, 815);
+  result_yaku_text = text("", 40, 1200, 780);
   if (result_yaku_text) result_yaku_text->setAlignment(eng::TextHAlignment::CENTER);
 
   // The hand and the sets (placed when shown: the row is centred on what it holds).
@@ -182,6 +182,7 @@ void MainScene::create_result_sprites() {
   if (get_chip_label) get_chip_label->setFixString("獲得チップ：", "");
   if (p_chip_label) p_chip_label->setFixString("所持チップ：", "");
   result_btn = picture("image/00_btn_01.png", 1680, 130, Z_TEXT, 1);
+  result_tap_hint = text("画面をタップして次へ", 32, 1660, 240);  // above where the button stands
 }
 
 void MainScene::result_show_r() {
@@ -264,6 +265,7 @@ void MainScene::result_show_r() {
                                                     : "1日1回限定!\nSNS投稿でチップをプレゼント!\n皆に戦績を自慢しよう!");
   for (eng::Node* n : std::initializer_list<eng::Node*>{sns_btn[0], sns_btn[1], sns_invite_label, result_btn})
     if (n) n->setVisible(player_win);
+  if (result_tap_hint) result_tap_hint->setVisible(!player_win);  // the whole screen leads on then
   for (eng::Node* n : std::initializer_list<eng::Node*>{chip_window, get_chip_label, p_chip_label})
     if (n) n->setVisible(true);
   if (get_chip_label) get_chip_label->setNum(player_win ? Global::get_chip : 0);

@@ -383,6 +383,7 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* sns_btn[2] = {};                  // "image/btn_sns_01.png", "image/btn_sns_03.png"
   eng::Label* sns_invite_label = nullptr;        // the share invitation
   eng::Sprite* result_btn = nullptr;             // "image/00_btn_01.png": on to the continuation
+  eng::Label* result_tap_hint = nullptr;         // "tap to go on", when there is no button
  private:
   void result_place_tile(int body_tag, int face_tag, int code, bool back, float x, float y);
   void result_hide_tile(int body_tag, int face_tag);

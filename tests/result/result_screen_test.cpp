@@ -105,6 +105,7 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
     for (eng::Node* b : {static_cast<eng::Node*>(t->sns_btn[0]), static_cast<eng::Node*>(t->sns_btn[1]),
                          static_cast<eng::Node*>(t->result_btn)})
       EXPECT_EQ(shown(b), c.buttons);
+    EXPECT_EQ(shown(t->result_tap_hint), !c.buttons);
     EXPECT_TRUE(shown(t->result_kind));
     EXPECT_TRUE(shown(t->tap_area));
     EXPECT_EQ(t->kyushu[0], 0);

@@ -139,6 +139,20 @@ TEST_F(YakuDisplayTest, PicturesOfTheYakuDisplayAndTheResultScreen) {
   EXPECT_LT(bright(shot, 1280, 800, 1800, 860), 0.001);  // line 8 stays empty
   EXPECT_GT(bright(shot, 300, 330, 1600, 440), 0.5);     // the hand
   EXPECT_GT(bright(shot, 120, 740, 460, 810), 0.05);     // the points
+
+  // The opponent's win on the next table: its hand and yaku names, no numbers and no buttons.
+  newTable();
+  deal("234m345p456s78886s --seat 1 --ron --dora 3z");
+  t->agari_seat = 1;
+  t->ron_flg = 1;
+  t->result_yaku_text_r();
+  t->result_show_r();
+  eng::Headless::step(2);
+  ASSERT_TRUE(eng::Headless::savePNG(out + "/opponent_win.png"));
+  shot = eng::Image::load(out + "/opponent_win.png");
+  EXPECT_LT(bright(shot, 120, 740, 460, 880), 0.001);   // no fu, han or points
+  EXPECT_GT(bright(shot, 300, 330, 1600, 440), 0.5);    // the opponent's hand
+  EXPECT_LT(bright(shot, 40, 40, 700, 150), 0.001);     // no share buttons
 }
 
 }  // namespace
