@@ -145,6 +145,13 @@ bool pumpEvents() {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) input->touchUp(mouseToDesign(e.button.x, e.button.y));
         break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float dy = float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+        input->mouseScroll(mouseToDesign(mx, my), dy);
+        break;
+      }
       case SDL_KEYDOWN:
         if (!e.key.repeat) input->keyDown(keyCodeOf(e.key.keysym.sym));
         break;
@@ -176,8 +183,9 @@ bool pumpEvents() {
   return open;
 }
 
-void presentFrame() {
-  if (!g_window || !g_renderer) return;
+namespace {
+// Clears the window to black and copies the frame into its letterbox.
+void composeWindow() {
   SDL_Texture* frame = Director::getInstance()->getDesignTarget();
   SDL_SetRenderTarget(g_renderer, nullptr);
   SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
@@ -187,8 +195,29 @@ void presentFrame() {
   Letterbox box = computeLetterbox(w, h, Director::getInstance()->getVisibleSize());
   SDL_Rect dst{box.x, box.y, box.width, box.height};
   if (frame) SDL_RenderCopy(g_renderer, frame, nullptr, &dst);
+}
+}  // namespace
+
+void presentFrame() {
+  if (!g_window || !g_renderer) return;
+  composeWindow();
   SDL_RenderPresent(g_renderer);
 }
+
+Image readWindowPixels() {
+  Image img;
+  if (!g_window || !g_renderer) return img;
+  composeWindow();
+  SDL_GetRendererOutputSize(g_renderer, &img.width, &img.height);
+  img.rgba.resize(std::size_t(img.width) * std::size_t(img.height) * 4);
+  if (SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+    log("cannot read the window back: %s", SDL_GetError());
+    img = Image{};
+  }
+  return img;
+}
+
+SDL_Window* engineWindow() { return g_window; }
 
 int Application::run(const AppConfig& config) {
   headless_ = config.headless;

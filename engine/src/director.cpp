@@ -64,32 +64,27 @@ void Director::runWithScene(Scene* scene) {
   setRunning(scene);
 }
 
-void Director::replaceScene(Scene* scene) {
-  if (!scene) return;
+bool Director::takeSceneRequest(Scene* scene) {
+  if (!scene) return false;
   if (!running_) {
     runWithScene(scene);
-    return;
+    return false;
   }
   if (isTransitioning()) {
     // A second request while one is under way (a double tap) would lose a scene half-entered.
     log("scene change ignored: another is under way");
-    return;
+    return false;
   }
   scene->retain();
-  pendingScene_ = scene;
+  return true;
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (takeSceneRequest(scene)) pendingScene_ = scene;
 }
 
 void Director::replaceSceneWithFade(float duration, Scene* scene) {
-  if (!scene) return;
-  if (!running_) {
-    runWithScene(scene);
-    return;
-  }
-  if (isTransitioning()) {
-    log("scene change ignored: another is under way");
-    return;
-  }
-  scene->retain();
+  if (!takeSceneRequest(scene)) return;
   fadeScene_ = scene;
   fadeDuration_ = std::max(0.f, duration);
   fadeElapsed_ = 0;

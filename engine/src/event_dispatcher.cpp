@@ -15,6 +15,12 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   return l;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+  auto* l = new (std::nothrow) EventListenerMouse();
+  if (l) l->autorelease();
+  return l;
+}
+
 EventListenerKeyboard* EventListenerKeyboard::create() {
   auto* l = new (std::nothrow) EventListenerKeyboard();
   if (l) l->autorelease();
@@ -84,7 +90,16 @@ namespace {
 bool nodeActive(const Node* node) { return node && node->isRunning() && !node->isPaused(); }
 }  // namespace
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(bool touch) const {
+namespace {
+EventDispatcher::Kind kindOf(const EventListener* l) {
+  if (dynamic_cast<const EventListenerTouchOneByOne*>(l)) return EventDispatcher::Kind::Touch;
+  if (dynamic_cast<const EventListenerMouse*>(l)) return EventDispatcher::Kind::Mouse;
+  return EventDispatcher::Kind::Keyboard;
+}
+}  // namespace
+
+std::vector<EventListener*> EventDispatcher::orderedListeners(Kind kind) const {
+  const bool pointer = kind != Kind::Keyboard;  // pointer events skip invisible nodes
   std::vector<EventListener*> before, graph, after;
   // Draw order of the visible nodes of the running scene; for keys, every node of it counts.
   std::map<const Node*, std::size_t> rank;
@@ -95,12 +110,11 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(bool touch) const 
   }
   for (EventListener* l : listeners_) {
     if (!l->isEnabled()) continue;
-    bool isTouch = dynamic_cast<EventListenerTouchOneByOne*>(l) != nullptr;
-    if (isTouch != touch) continue;
+    if (kindOf(l) != kind) continue;
     if (l->getNode()) {
       if (!nodeActive(l->getNode())) continue;
       // Invisible nodes (or under an invisible ancestor) never appear in the draw order.
-      if (touch && !rank.count(l->getNode())) continue;
+      if (pointer && !rank.count(l->getNode())) continue;
       graph.push_back(l);
     } else if (l->getFixedPriority() < 0) {
       before.push_back(l);
@@ -128,7 +142,7 @@ void EventDispatcher::touchDown(Vec2 location) {
   if (down_) touchCancel();
   down_ = true;
   touch_.setTouchInfo(0, location, true);
-  std::vector<EventListener*> order = orderedListeners(true);
+  std::vector<EventListener*> order = orderedListeners(Kind::Touch);
   for (EventListener* l : order) l->retain();
   for (EventListener* l : order) {
     auto* t = static_cast<EventListenerTouchOneByOne*>(l);
@@ -189,31 +203,36 @@ void EventDispatcher::touchCancel() {
   for (EventListener* l : claimed) l->release();
 }
 
-void EventDispatcher::keyDown(KeyCode code) {
+void EventDispatcher::mouseScroll(Vec2 location, float scrollY) {
   if (!enabled_) return;
-  std::vector<EventListener*> order = orderedListeners(false);
+  std::vector<EventListener*> order = orderedListeners(Kind::Mouse);
   for (EventListener* l : order) l->retain();
-  EventKeyboard event(code, true);
+  Event event(Event::Type::MOUSE);
   for (EventListener* l : order) {
-    auto* k = dynamic_cast<EventListenerKeyboard*>(l);
-    if (!k || !k->isRegistered() || !k->isEnabled() || !k->onKeyPressed) continue;
-    event.setCurrentTarget(k->getNode());
-    k->onKeyPressed(code, &event);
+    auto* m = static_cast<EventListenerMouse*>(l);
+    if (!m->isRegistered() || !m->isEnabled() || !m->onMouseScroll) continue;
+    event.setCurrentTarget(m->getNode());
+    m->onMouseScroll(location, scrollY, &event);
     if (event.isStopped()) break;
   }
   for (EventListener* l : order) l->release();
 }
 
-void EventDispatcher::keyUp(KeyCode code) {
+void EventDispatcher::keyDown(KeyCode code) { dispatchKey(code, true); }
+void EventDispatcher::keyUp(KeyCode code) { dispatchKey(code, false); }
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
   if (!enabled_) return;
-  std::vector<EventListener*> order = orderedListeners(false);
+  std::vector<EventListener*> order = orderedListeners(Kind::Keyboard);
   for (EventListener* l : order) l->retain();
-  EventKeyboard event(code, false);
+  EventKeyboard event(code, pressed);
   for (EventListener* l : order) {
     auto* k = dynamic_cast<EventListenerKeyboard*>(l);
-    if (!k || !k->isRegistered() || !k->isEnabled() || !k->onKeyReleased) continue;
+    if (!k || !k->isRegistered() || !k->isEnabled()) continue;
+    auto& fn = pressed ? k->onKeyPressed : k->onKeyReleased;
+    if (!fn) continue;
     event.setCurrentTarget(k->getNode());
-    k->onKeyReleased(code, &event);
+    fn(code, &event);
     if (event.isStopped()) break;
   }
   for (EventListener* l : order) l->release();

@@ -49,6 +49,11 @@ void Headless::drag(Vec2 from, Vec2 to, int steps) {
   step(1);
 }
 
+void Headless::scroll(float x, float y, float notches) {
+  EventDispatcher::getInstance()->mouseScroll(Vec2(x, y), notches);
+  step(1);
+}
+
 void Headless::pressKey(KeyCode code) {
   EventDispatcher::getInstance()->keyDown(code);
   step(1);

@@ -176,6 +176,17 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
   }
 }
 
+namespace {
+// Farther than this (design units) and a press inside a scroll view is a drag, not a tap.
+constexpr float kDragStart = 12;
+}  // namespace
+
+ScrollView* Menu::scrollerOf() const {
+  for (Node* p = getParent(); p; p = p->getParent())
+    if (auto* sv = dynamic_cast<ScrollView*>(p)) return sv;
+  return nullptr;
+}
+
 MenuItem* Menu::itemForTouch(const Vec2& world) const {
   // Items scrolled out of a scroll view's window cannot be tapped.
   for (const Node* p = getParent(); p; p = p->getParent())
@@ -200,12 +211,27 @@ bool Menu::onTouchBegan(Touch* touch) {
   item->retain();
   active_ = item;
   tracking_ = true;
+  scrolling_ = false;
   item->selected();
   return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
+  if (scrolling_) {
+    if (ScrollView* sv = scrollerOf()) sv->dragBetween(touch->getPreviousLocation(), touch->getLocation());
+    return;
+  }
   if (!active_) return;
+  ScrollView* sv = scrollerOf();
+  if (sv && sv->isTouchEnabled() && touch->getLocation().distance(touch->getStartLocation()) > kDragStart) {
+    // The finger is scrolling the list: the button lets go and the view follows from where it went down.
+    scrolling_ = true;
+    active_->unselected();
+    active_->release();
+    active_ = nullptr;
+    sv->dragBetween(touch->getStartLocation(), touch->getLocation());
+    return;
+  }
   // The pressed picture follows the finger in and out of the item it went down on.
   bool inside = itemForTouch(touch->getLocation()) == active_;
   if (inside && !active_->isSelected()) active_->selected();
@@ -216,6 +242,7 @@ void Menu::onTouchEnded(Touch* touch) {
   MenuItem* item = active_;
   active_ = nullptr;
   tracking_ = false;
+  scrolling_ = false;
   if (!item) return;
   bool inside = itemForTouch(touch->getLocation()) == item;
   item->unselected();
@@ -227,6 +254,7 @@ void Menu::onTouchCancelled(Touch*) {
   MenuItem* item = active_;
   active_ = nullptr;
   tracking_ = false;
+  scrolling_ = false;
   if (!item) return;
   item->unselected();
   item->release();

@@ -14,9 +14,39 @@ Color4B modulate(Color3B tint, std::uint8_t opacity, Color4B color) {
           std::uint8_t(tint.b * color.b / 255), std::uint8_t(opacity * color.a / 255)};
 }
 
+bool Renderer::copyRotated(SDL_Texture* texture, const Rect& src, const Size& size, const Transform& world,
+                           Color4B tint, bool flipX, bool flipY) {
+  // The quad's edges on the target (y down): along the picture's width and up its height.
+  float uxX = world.a * size.width, uxY = -world.b * size.width;
+  float uyX = world.c * size.height, uyY = -world.d * size.height;
+  float w = std::hypot(uxX, uxY), h = std::hypot(uyX, uyY);
+  if (w <= 0 || h <= 0) return true;
+  if (std::fabs(uxX * uyX + uxY * uyY) > 1e-3f * w * h) return false;  // skewed: needs triangles
+  // Unmirrored, "down the picture" (minus the up edge) is the width edge turned a quarter clockwise.
+  bool mirrored = uxX * (-uyY) - uxY * (-uyX) < 0;
+  Vec2 centre = world.apply(Vec2(size.width / 2, size.height / 2));
+  SDL_FRect dst{toX(centre.x) - w / 2, toY(centre.y) - h / 2, w, h};
+  SDL_Rect from{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)), int(std::lround(src.size.width)),
+                int(std::lround(src.size.height))};
+  int flip = SDL_FLIP_NONE;
+  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
+  double angle = std::atan2(double(uxY), double(uxX)) * 180.0 / 3.14159265358979323846;
+  if (std::fabs(angle) < 1e-4) angle = 0;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(sdl_, texture, &from, &dst, angle, nullptr, SDL_RendererFlip(flip));
+  return true;
+}
+
 void Renderer::drawTexture(SDL_Texture* texture, int texWidth, int texHeight, const Rect& src, const Size& size,
                            const Transform& world, Color4B tint, bool flipX, bool flipY) {
   if (!texture || texWidth <= 0 || texHeight <= 0 || tint.a == 0) return;
+  // Scaled and rotated pictures go through the renderer's copy (fast in software); only skewed
+  // ones (a rotated child of a parent scaled unevenly) need textured triangles.
+  if (copyRotated(texture, src, size, world, tint, flipX, flipY)) return;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   float u0 = src.origin.x / float(texWidth), u1 = (src.origin.x + src.size.width) / float(texWidth);
   float v0 = src.origin.y / float(texHeight), v1 = (src.origin.y + src.size.height) / float(texHeight);
   if (flipX) std::swap(u0, u1);
@@ -56,6 +86,15 @@ void Renderer::fillPolygon(const std::vector<Vec2>& local, const Transform& worl
 }
 
 void Renderer::fillRect(const Rect& r, const Transform& world, Color4B color) {
+  if (color.a == 0) return;
+  if (world.b == 0 && world.c == 0) {
+    Rect box = world.applyRect(r);
+    SDL_FRect f{toX(box.getMinX()), toY(box.getMaxY()), box.size.width, box.size.height};
+    SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(sdl_, &f);
+    return;
+  }
   fillPolygon({{r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()},
                {r.getMinX(), r.getMaxY()}},
               world, color);

@@ -30,6 +30,8 @@ class Renderer {
   void setClip(const Rect* design);
 
  private:
+  bool copyRotated(SDL_Texture* texture, const Rect& src, const Size& size, const Transform& world, Color4B tint,
+                   bool flipX, bool flipY);
   float toX(float x) const { return x; }
   float toY(float y) const { return float(height_) - y; }
   SDL_Renderer* sdl_;

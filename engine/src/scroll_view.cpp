@@ -16,6 +16,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 
 ScrollView::~ScrollView() {
   if (listener_) listener_->release();
+  if (wheel_) wheel_->release();
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
@@ -36,24 +37,30 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     return true;
   };
   listener_->onTouchMoved = [this](Touch* t, Event*) {
-    Vec2 now = convertToNodeSpace(t->getLocation());
-    Vec2 delta = now - lastTouch_;
-    lastTouch_ = now;
-    if (direction_ == Direction::VERTICAL) delta.x = 0;
-    if (direction_ == Direction::HORIZONTAL) delta.y = 0;
-    if (delta.x != 0 || delta.y != 0) {
-      dragging_ = true;
-      setContentOffset(getContentOffset() + delta);
-    }
+    Vec2 before = convertToWorldSpace(lastTouch_);
+    dragBetween(before, t->getLocation());
+    lastTouch_ = convertToNodeSpace(t->getLocation());
   };
   listener_->onTouchEnded = [this](Touch*, Event*) { dragging_ = false; };
   listener_->onTouchCancelled = [this](Touch*, Event*) { dragging_ = false; };
+  wheel_ = EventListenerMouse::create();
+  if (!wheel_) return false;
+  wheel_->retain();
+  wheel_->onMouseScroll = [this](const Vec2& at, float scrollY, Event* e) {
+    if (!touchEnabled_ || !getViewRectInWorld().containsPoint(at)) return;
+    // Turning the wheel away shows what is further up, as a finger dragging down would.
+    Vec2 step = direction_ == Direction::HORIZONTAL ? Vec2(scrollY * wheelStep_, 0) : Vec2(0, -scrollY * wheelStep_);
+    setContentOffset(getContentOffset() + step);
+    e->stopPropagation();
+  };
   return true;
 }
 
 void ScrollView::onEnter() {
   Node::onEnter();
-  if (!listener_->isRegistered()) EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_, this);
+  EventDispatcher* input = EventDispatcher::getInstance();
+  if (!listener_->isRegistered()) input->addEventListenerWithSceneGraphPriority(listener_, this);
+  if (!wheel_->isRegistered()) input->addEventListenerWithSceneGraphPriority(wheel_, this);
 }
 
 void ScrollView::setViewSize(const Size& size) {
@@ -102,6 +109,16 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
   }
   container_->setPosition(target);
   if (onScroll_) onScroll_(this);
+}
+
+void ScrollView::dragBetween(const Vec2& fromWorld, const Vec2& toWorld) {
+  if (!touchEnabled_) return;
+  Vec2 delta = convertToNodeSpace(toWorld) - convertToNodeSpace(fromWorld);
+  if (direction_ == Direction::VERTICAL) delta.x = 0;
+  if (direction_ == Direction::HORIZONTAL) delta.y = 0;
+  if (delta.x == 0 && delta.y == 0) return;
+  dragging_ = true;
+  setContentOffset(getContentOffset() + delta);
 }
 
 Vec2 ScrollView::getContentOffset() const { return container_->getPosition(); }

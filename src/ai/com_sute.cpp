@@ -1,8 +1,8 @@
 // The opponent's discard chooser. It works on the leftover tiles of the best partial reading the last
 // win test found (nokori_hai): pairs and two-tile shapes are worth keeping, an isolated leftover is
 // thrown, but never the tile just drawn or one next to it (the opponent hopes the draw connects).
-// Like the original game it blanks the first 3 x sets list entries and reads com_keep by hand slot;
-// whatever it picks, the discard is always one of the concealed tiles.
+// The leftover list never holds the tiles of the seat's sets (the reading matches them), and a kept
+// shape is found again in the hand by its tile, so the discard is always one of the concealed tiles.
 #include "rules/table_model.h"
 
 using namespace rd;
@@ -19,7 +19,6 @@ void TableModel::com_sute1(int seat) {
   com_keep_flag = 0;
   for (int& k : com_keep) k = -1;
   const int n = leftover_count(nokori_min);
-  for (int i = 0; i < 3 * naki_num(seat) && i < n; i++) nokori_hai[i] = -1;
   for (int i = 0; i < n; i++) {
     const int b = nokori_hai[i];
     if (b < 0) continue;
@@ -66,11 +65,15 @@ void TableModel::com_sute2(int seat) {
 void TableModel::com_sute3(int seat) {
   const int first = h_ichi(seat);
   if (com_sute_idx == -1 && com_keep_flag == 1) {
-    for (int k = 13; k > first; k--)
-      if (com_keep[k] != -1) {
-        com_sute_idx = k;
-        break;
-      }
+    // Every isolated tile touches the draw: break the highest kept shape instead.
+    for (int k = 13; k > first && com_sute_idx == -1; k--) {
+      const int code = norm(tehai[seat][k]);
+      for (int i = 0; i < 14; i++)
+        if (com_keep[i] != -1 && com_keep[i] + 1 == code) {
+          com_sute_idx = k;
+          break;
+        }
+    }
   }
   if (com_sute_idx < first) com_sute_idx = 13;
   if (!is_tile(tehai[seat][com_sute_idx])) {  // never an empty slot: the highest concealed tile

@@ -39,10 +39,18 @@ bool DemoScene::init() {
   panel->setPosition(360, 300);
   addChild(panel, 0);
 
+  // East, South, West, North and the red dragon: faces from the face sheet over blank bodies.
+  const int codes[] = {28, 29, 30, 31, 34};
   for (int i = 0; i < 5; ++i) {
-    auto* tile = eng::Sprite::create("image/hai1.png");
-    tile->setPosition(560 + i * 200.f, 420);
-    addChild(tile, 1);
+    auto* body = eng::Sprite::create("image/hai1.png");
+    body->setPosition(560 + i * 200.f, 420);
+    addChild(body, 1);
+    const int c = codes[i] - 1;
+    auto* face = eng::Sprite::create("image/game_pai_b2.png", eng::Rect(float(c % 8 * 141), float(c / 8 * 173), 141, 173));
+    const eng::Size b = body->getContentSize();
+    face->setScale(std::min(b.width / 141.f, b.height / 173.f) * 0.9f);
+    face->setPosition(b.width / 2, b.height * 0.45f);
+    body->addChild(face);
   }
 
   auto* system = eng::Label::createWithSystemFont(kDemoText, "arial", 72);

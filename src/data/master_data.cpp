@@ -63,7 +63,8 @@ std::string replaceLineBreakMarkers(const std::string& text) {
 
 namespace {
 
-// Calls make(columns) for every line with at least `needed` columns; logs and skips the others.
+// Calls make(columns) for every line with at least `needed` columns. A shorter line is logged and its
+// contents skipped, but its place is kept as an empty record, so that record n is still line n.
 template <typename Record, typename Make>
 std::vector<Record> parseTable(const std::string& text, const char* file, size_t needed, Make make) {
   std::vector<Record> records;
@@ -72,6 +73,7 @@ std::vector<Record> parseTable(const std::string& text, const char* file, size_t
     const std::vector<std::string> cols = splitColumns(lines[n]);
     if (cols.size() < needed) {
       eng::log("%s line %zu: %zu columns, %zu needed; line skipped", file, n + 1, cols.size(), needed);
+      records.push_back(Record{});
       continue;
     }
     records.push_back(make(cols));

@@ -2,6 +2,8 @@
 // seat's called and declared sets attributed to their own tiles), scores every complete reading and
 // keeps the best; otherwise tells whether one discard leaves the hand ready and which, and records
 // the best partial reading for the opponent.
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "rules/table_model.h"
@@ -12,7 +14,7 @@ namespace {
 
 const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
 
-bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && a / 9 == b / 9; }
+bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void TableModel::group_flags(int k, bool /*simple_run*/) {
     return;
   }
   if (!kind_terminal(k)) chanta_flag = 0;
-  int suit = k / 9;
+  int suit = kind_suit(k);
   if (some_suit == -1) some_suit = suit;
   else if (some_suit != suit) some_flag = 0;
 }
@@ -113,13 +115,16 @@ void TableModel::jyun_chk() {
   int* w = chk_cnt_work;
   for (int i = 0; i < 4; i++) jyun_start[i] = -1;
   jyun_start_num = 0;
-  for (int i = 0; i < 27; i++) {
-    if (i % 9 > 6) continue;
+  for (int pi = 0; pi < present_num; pi++) {
+    const int i = present[pi];
+    if (i > 26) break;
+    const int r = kind_rank(i);
+    if (r > 6) continue;
     while (w[i] > 0 && w[i + 1] > 0 && w[i + 2] > 0) {
       int a = w[i], b = w[i + 1], c = w[i + 2];
       int chow = -1;
       bool owned = false;
-      for (int k = 0; k < 4; k++) {
+      for (int k = 0; k < 4 && naki_left > 0; k++) {
         if (naki_kind_work[k] != 0) continue;
         int key = naki_hai_work[k];
         if (key == i) chow = k;
@@ -140,9 +145,8 @@ void TableModel::jyun_chk() {
         w[i]--, w[i + 1]--, w[i + 2]--;
         jyun_num++;
       }
-      int r = i % 9;
       if (r >= 1 && r <= 5) chanta_flag = 0;
-      int suit = i / 9;
+      int suit = kind_suit(i);
       if (some_suit == -1) some_suit = suit;
       else if (some_suit != suit) some_flag = 0;
     }
@@ -152,10 +156,12 @@ void TableModel::jyun_chk() {
 void TableModel::an_chk(int seat, int win_tile) {
   int* w = chk_cnt_work;
   int win = norm(win_tile);
-  for (int n = 0; n < 39; n++) {
+  for (int pi = 0; pi < present_num; pi++) {
+    const int n = present[pi];
+    if (n > 38) break;
     if (w[n] < 3) continue;
     bool called = false;
-    for (int k = 0; k < 4; k++) {
+    for (int k = 0; k < 4 && naki_left > 0; k++) {
       int kind = naki_kind_work[k];
       if (kind >= 1 && kind <= 3 && naki_hai_work[k] == n + 1) {
         naki_hai_work[k] = -1;
@@ -205,9 +211,11 @@ void TableModel::an_chk(int seat, int win_tile) {
 // how many tiles are left.
 int TableModel::list_leftovers() {
   int n = 0;
-  for (int k = 0; k < 40; k++)
+  for (int pi = 0; pi < present_num; pi++) {
+    const int k = present[pi];
     for (int c = chk_cnt_work[k]; c > 0; c--)
       if (n < 30) nokori_work[n++] = k;
+  }
   int total = n;
   for (int i = n; i < 14; i++) nokori_work[i] = -1;
   return total;
@@ -314,6 +322,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
                             const int* set_kind) {
   // 1. Load.
   std::memset(chk_cnt, 0, sizeof chk_cnt);
+  unsigned long long kinds = 0;  // bit k: kind k present
   for (int i = 0; i < 14; i++) {
     int c = (i == 13 && ron < 2) ? extra : tiles[i];
     if (c < 0 || c > 40) c = 0;
@@ -321,9 +330,13 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     int n = norm(c);
     tehai_work_a[i] = n;
     chk_cnt[n]++;
+    if (n > 0) kinds |= 1ULL << (n - 1);
   }
   tehai_change_r(seat + 4);
   int win_tile = ron < 2 ? extra : tiles[13];
+  // The kinds present, ascending: every reading's counts stay zero for the others.
+  present_num = 0;
+  for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
   agari_flag = agari_any = tenpai_flag = machi_kind = 0;
@@ -392,32 +405,60 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 6. Readings.
   bool chosen = false;
+  ReadingSave scored[8];  // distinct complete readings scored so far
+  int scored_num = 0;
+  bool last_single = false;  // the last reading examined was a single candidate's
+  struct {
+    int pass = -1, left = 0, hu = 0, naki_left = 0;
+    ReadingSave rec;
+    int w[40], nokori[30], key[4], kind[4];
+  } single;
   const int seat_wind = 26 + ji_kaze[seat], round_wind = 26 + ba_kaze;
   for (int pass = 0; pass < 2 && !kokushi_done; pass++) {
-    for (int pk = 0; pk < 40; pk++) {
+    for (int pi = 0; pi < present_num; pi++) {
+      const int pk = present[pi];
       hu[seat] = set_fu;
       int held = chk_cnt[pk + 1];
-      if (held == 0) continue;
-      for (int k = 0; k < 4; k++) {
-        naki_hai_work[k] = set_key[k];
-        naki_kind_work[k] = set_kind[k];
-      }
-      naki_left = sets;
-      toitsu_num = 1;
-      reading_reset();
       int left;
+      last_single = false;
+      if (held != 1 || single.pass != pass) {
+        for (int k = 0; k < 4; k++) {
+          naki_hai_work[k] = set_key[k];
+          naki_kind_work[k] = set_kind[k];
+        }
+        naki_left = sets;
+        toitsu_num = 1;
+        reading_reset();
+      }
       if (held == 1) {
-        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
-        if (pass == 0) an_chk(seat, win_tile), jyun_chk();
-        else jyun_chk(), an_chk(seat, win_tile);
-        left = list_leftovers();
-        if (left >= 1 && left <= 2 && naki_left == 0 && (left != 1 || chk_cnt[nokori_work[0] + 1] < 4)) {
+        // A single candidate reads the hand the same way whichever tile it is: read it once per
+        // pass and lay the same reading down again for the others.
+        if (single.pass != pass) {
+          for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+          if (pass == 0) an_chk(seat, win_tile), jyun_chk();
+          else jyun_chk(), an_chk(seat, win_tile);
+          single.left = list_leftovers();
+          single.pass = pass;
+          reading_store(single.rec);
+          single.hu = hu[seat];
+          single.naki_left = naki_left;
+          std::memcpy(single.w, w, sizeof single.w);
+          std::memcpy(single.nokori, nokori_work, sizeof single.nokori);
+          std::memcpy(single.key, naki_hai_work, sizeof single.key);
+          std::memcpy(single.kind, naki_kind_work, sizeof single.kind);
+        }
+        // The work fields are laid down again only if this stays the last reading (see below).
+        last_single = true;
+        left = single.left;
+        if (left >= 1 && left <= 2 && single.naki_left == 0 &&
+            (left != 1 || chk_cnt[single.nokori[0] + 1] < 4)) {
           machi_kind = 1;
-          machi_sute = nokori_work[left - 1];
+          machi_sute = single.nokori[left - 1];
           tenpai_flag = 1;
           // A hand ready only on a single wait must still record it (its fu counts the wait).
           if (machi_kind_best == 0) machi_kind_best = 1;
         }
+        continue;  // never complete: its leftovers are two tiles or more
       } else {
         bool refused = false;
         for (int k = 0; k < 4; k++) {
@@ -432,20 +473,24 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
         if (pk == seat_wind) hu[seat] += 2;
         if (pk == round_wind) hu[seat] += 2;
-        for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+        for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
         w[pk] -= 2;
-        for (int k = 0; k < 40; k++) {
+        for (int pi = 0; pi < present_num; pi++) {
+          const int k = present[pi];
           if (k == pk || w[k] != 2 || k == KIND_NONE) continue;
           toitsu_num++;
           w[k] = 0;
           group_flags(k, false);
         }
         std::memcpy(chk_cnt_snap, w, sizeof chk_cnt_snap);
+        const bool extra_pairs = toitsu_num > 1;
         auto undo_and_extract = [&] {
           toitsu_num = 0;
-          for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
-          w[pk] -= 2;
-          pair_flags(pk);
+          if (extra_pairs) {  // without extra pairs the counts and flags are already the pair's alone
+            for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+            w[pk] -= 2;
+            pair_flags(pk);
+          }
           if (pass == 0) jyun_chk(), an_chk(seat, win_tile);
           else an_chk(seat, win_tile), jyun_chk();
         };
@@ -464,7 +509,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
             undo_and_extract();
           } else {
             if (pass == 0) {
-              for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+              for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
               w[pk] -= 2;
               pair_flags(pk);
               jyun_chk();
@@ -503,7 +548,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       for (int i = 0; i < koutsu_num && i < 4; i++) pair_in_triplet |= koutsu_hai[i] == atama_hai;
       if (pair_in_triplet && atama_hai >= 0) continue;
       agari_any = 1;
-      for (int s = 0; s < 3 && !ittsu_flag; s++) {
+      for (int s = 0; s < 3 && !ittsu_flag && jyun_start_num >= 3; s++) {
         int got = 0;
         for (int j = 0; j < jyun_start_num; j++) {
           int v = jyun_start[j];
@@ -514,18 +559,36 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         if (got == 7) ittsu_flag = 1;
       }
       hu_save[seat] = hu[seat];
-      int reading_fu = hu[seat];
+      // The same reading found again (the other pass often finds it) scores the same and can never
+      // become the chosen one: it is scored once.
+      ReadingSave& cur = scored[scored_num < 8 ? scored_num : 7];
+      reading_store(cur);
+      cur.hu_reading = hu[seat];
+      bool seen = false;
+      for (int i = 0; i < scored_num && i < 8 && !seen; i++)
+        seen = &scored[i] != &cur && std::memcmp(&scored[i], &cur, offsetof(ReadingSave, han_score)) == 0;
+      if (seen) continue;
+      if (scored_num < 8) scored_num++;
       yaku_chk_r(seat, agari_hai_work, jyun[seat]);
       int h = han[seat], f = hu[seat];
       if (!chosen || h > agari_best.han_score || (h == agari_best.han_score && f > agari_best.hu_score)) {
         chosen = true;
-        reading_store(agari_best);
-        agari_best.hu_reading = reading_fu;
+        agari_best = cur;
         agari_best.han_score = h;
         agari_best.hu_score = f;
         if (peikou_num == 2) break;  // two doubled sequences: nothing later in this pass beats it
       }
     }
+  }
+
+  if (last_single && !(kokushi_win || chosen)) {
+    reading_load(single.rec);
+    hu[seat] = single.hu;
+    naki_left = single.naki_left;
+    std::memcpy(w, single.w, sizeof single.w);
+    std::memcpy(nokori_work, single.nokori, sizeof single.nokori);
+    std::memcpy(naki_hai_work, single.key, sizeof single.key);
+    std::memcpy(naki_kind_work, single.kind, sizeof single.kind);
   }
 
   // 7. Finish.

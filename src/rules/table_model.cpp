@@ -17,20 +17,7 @@ TableModel::TableModel() {
   for (auto& t : hu_han_text) t[0] = 0;
   for (int& v : nokori_hai) v = -1;
   for (int& v : nokori_work) v = -1;
-  ten_table_init();
 }
-
-int TableModel::naki_num(int seat) const {
-  return pon_num[seat] + chi_num[seat] + minkan_num[seat] + ankan_num[seat];
-}
-
-int TableModel::h_ichi(int seat) const { return 3 * naki_num(seat); }
-
-bool TableModel::menzen(int seat) const {
-  return pon_num[seat] == 0 && chi_num[seat] == 0 && minkan_num[seat] == 0;
-}
-
-int TableModel::kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
 static void sort_concealed(int* h, int first) {
@@ -44,14 +31,27 @@ static void sort_concealed(int* h, int first) {
   }
 }
 
+// The same for a copy whose codes are already normalised.
+static void sort_plain(int* h, int first) {
+  for (int i = first + 1; i < 14; i++) {
+    int v = h[i], j = i - 1;
+    if (h[j] <= v) continue;
+    while (j >= first && h[j] > v) {
+      h[j + 1] = h[j];
+      j--;
+    }
+    h[j + 1] = v;
+  }
+}
+
 void TableModel::tehai_change_r(int which) {
   if (which < 0) return;
   if (which < 4) {
     if (which < 2) sort_concealed(tehai[which], h_ichi(which));
   } else if (which < 8) {
-    if (which - 4 < 2) sort_concealed(tehai_work_a, h_ichi(which - 4));
+    if (which - 4 < 2) sort_plain(tehai_work_a, h_ichi(which - 4));
   } else if (which - 8 < 2) {
-    sort_concealed(tehai_work_b, h_ichi(which - 8));
+    sort_plain(tehai_work_b, h_ichi(which - 8));
   }
 }
 

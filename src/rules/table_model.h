@@ -29,6 +29,14 @@ struct ChiCand {
   int low;      // code of the chow's lowest tile
 };
 
+// The point table, the same for every table: [winner is dealer][fu row 20, 30, .., 110, 25][han
+// column 0..18 (13 and up: 1 to 6 yakuman)][3 equal entries] -> points the loser pays.
+struct TenTable {
+  int v[2][11][19][3];
+  constexpr TenTable();
+  constexpr const int (&operator[](int dealer) const)[11][19][3] { return v[dealer]; }
+};
+
 // One complete reading as the win detection keeps it (the reading record plus its score).
 struct ReadingSave {
   int toitsu_num, koutsu_num, koutsu_hai[4], jyun_num, jyun_start_num, jyun_start[4], atama_hai;
@@ -142,7 +150,7 @@ class TableModel {
   int kyushu[2] = {0, 0};  // nine-kinds redeal offered
   int nagashi_seat = -1;
   int yaku_flag[46] = {}, yaku_han[46] = {};
-  int ten_table[2][11][19][3];  // [winner is dealer][fu row][han column][*]: every entry the same amount
+  static const TenTable ten_table;  // [winner is dealer][fu row][han column][*]: the same amount thrice
   int pon_num[2] = {0, 0}, chi_num[2] = {0, 0}, minkan_num[2] = {0, 0}, ankan_num[2] = {0, 0};
   int ba_kaze = 0;       // prevailing wind (setup: 1 East)
   int reach_bou = 0;     // riichi sticks on the table
@@ -184,14 +192,16 @@ class TableModel {
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
   ReadingSave agari_best = {};   // the chosen reading of the running win test
+  int present[40] = {};  // kinds present in the running win test, ascending
+  int present_num = 0;
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
-  int h_ichi(int seat) const;
+  int h_ichi(int seat) const { return 3 * naki_num(seat); }
   // Sets of the seat (pung, chow, open and closed kongs).
-  int naki_num(int seat) const;
+  int naki_num(int seat) const { return pon_num[seat] + chi_num[seat] + minkan_num[seat] + ankan_num[seat]; }
   // The seat has no called pung, chow or open kong (closed kongs keep a hand closed).
-  bool menzen(int seat) const;
+  bool menzen(int seat) const { return pon_num[seat] == 0 && chi_num[seat] == 0 && minkan_num[seat] == 0; }
   // Re-sorts the concealed part: 0..3 tehai of that seat, 4..7 tehai_work_a, 8.. tehai_work_b.
   void tehai_change_r(int which);
   // The last drawable tile has been drawn.
@@ -199,7 +209,7 @@ class TableModel {
   // Drawable tiles left.
   int tsumo_left() const { return tsumo_max - tsumo_cnt; }
   // Kongs on the table, both seats.
-  int kan_total() const;
+  int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
   // ---- Win detection ----
   // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.
@@ -328,7 +338,6 @@ class TableModel {
   void sutehai_r(int seat, int slot);  // the record part of a discard
 
  private:
-  void ten_table_init();
   void reading_reset();
   void reading_store(ReadingSave& s) const;
   void reading_load(const ReadingSave& s);

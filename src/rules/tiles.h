@@ -25,6 +25,21 @@ constexpr bool code_terminal(int c) { return c < 28 && (c % 9 == 0 || c % 9 == 1
 constexpr bool code_yaochu(int c) { return c >= 28 || c % 9 < 2; }
 constexpr bool code_simple(int c) { return c >= 1 && c < 28 && c % 9 >= 2; }
 
+// Rank (0..8) and suit (0..2) of a suited kind index, by table: the win detection asks for them
+// in its inner loops.
+struct KindTable {
+  signed char rank[40], suit[40];
+  constexpr KindTable() : rank(), suit() {
+    for (int k = 0; k < 40; k++) {
+      rank[k] = static_cast<signed char>(k < 27 ? k % 9 : -1);
+      suit[k] = static_cast<signed char>(k < 27 ? k / 9 : -1);
+    }
+  }
+};
+inline constexpr KindTable kKind;
+constexpr int kind_rank(int k) { return kKind.rank[k]; }
+constexpr int kind_suit(int k) { return kKind.suit[k]; }
+
 // The same tests on a kind index.
 constexpr bool kind_honour(int k) { return k >= 27; }
 constexpr bool kind_terminal(int k) { return k < 27 && (k + 1) % 9 < 2; }

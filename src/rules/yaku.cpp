@@ -7,6 +7,31 @@
 
 using namespace rd;
 
+namespace {
+
+// Whole-hand classes of a normalised code (0..40): all green, terminal, honour, simple.
+enum : unsigned { kGreen = 1, kTerminal = 2, kHonour = 4, kSimple = 8 };
+
+constexpr unsigned tile_class(int c) {
+  unsigned v = 0;
+  if (c == 20 || c == 21 || c == 22 || c == 24 || c == 26 || c == 33) v |= kGreen;
+  if (c >= 1 && c < 28 && (c % 9 == 0 || c % 9 == 1)) v |= kTerminal;
+  if (c >= 28 && c <= 34) v |= kHonour;
+  if (code_simple(c)) v |= kSimple;
+  return v;
+}
+
+struct ClassTable {
+  unsigned char v[41];
+  constexpr ClassTable() : v() {
+    for (int c = 0; c < 41; c++) v[c] = static_cast<unsigned char>(tile_class(c));
+  }
+  constexpr unsigned operator[](int c) const { return v[c]; }
+};
+constexpr ClassTable kTileClass;
+
+}  // namespace
+
 void TableModel::list_yaku(int no, const char* name, int h) {
   if (yaku_list_num < 20) {
     yaku_name_list[yaku_list_num] = name;
@@ -21,12 +46,12 @@ void TableModel::list_yaku(int no, const char* name, int h) {
 
 void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   // 1. Clear.
-  std::memset(yaku_flag, 0, sizeof yaku_flag);
-  std::memset(yaku_han, 0, sizeof yaku_han);
   dora_num = ura_num = aka_num = 0;
   yakuman_flag = 0;
   han[seat] = 0;
-  for (int i = 0; i < yaku_list_num; i++) {
+  for (int i = 0; i < yaku_list_num; i++) {  // the flags set are exactly the yaku listed
+    yaku_flag[yaku_list_no[i]] = 0;
+    yaku_han[yaku_list_no[i]] = 0;
     yaku_name_list[i] = "";
     yaku_han_list[i][0] = 0;
     yaku_list_no[i] = 0;
@@ -61,13 +86,14 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
     for (int j = 0; j < 4; j++) aka_num += is_red(naki_tiles[seat][k][j]);
 
   // 6. Whole-hand tests.
-  bool green = true, terminals = true, honours = true;
+  unsigned char code_cnt[41] = {};
+  unsigned all = kGreen | kTerminal | kHonour | kSimple;
   for (int i = 0; i < 14; i++) {
     int c = b[i];
-    green &= c == 20 || c == 21 || c == 22 || c == 24 || c == 26 || c == 33;
-    terminals &= c >= 1 && c < 28 && (c % 9 == 0 || c % 9 == 1);
-    honours &= c >= 28 && c <= 34;
+    code_cnt[c]++;
+    all &= kTileClass[c];
   }
+  const bool green = all & kGreen, terminals = all & kTerminal, honours = all & kHonour, simples = all & kSimple;
 
   // 7. Nine gates (rank r of code c is (c - 1) % 9 + 1).
   int churen = 0;
@@ -169,9 +195,7 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
       list_yaku(4, yaku_name(4), 1);
     }
   }
-  bool tanyao = true;
-  for (int i = 0; i < 14; i++) tanyao &= code_simple(b[i]);
-  if (tanyao) list_yaku(5, yaku_name(5), 1);
+  if (simples) list_yaku(5, yaku_name(5), 1);
   if (ittsu_flag) list_yaku(19, yaku_name(19), hv(2, 1));
   if (jyun_start_num >= 3) {
     bool three = false;
@@ -217,7 +241,7 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
     auto count_dora = [&](int ind) {
       if (ind < 1) return 0;
       int d = dora_next(ind), m = 0;
-      for (int i = 0; i < 14; i++) m += b[i] == d;
+      if (d >= 1) m = code_cnt[d];
       for (int k = 0; k < 4; k++) {
         int kind = naki_kind[seat][k];
         if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;

@@ -77,7 +77,10 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
     autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
-    if (check) {
+    // While a win on the opponent's discard is offered the tile sits in the river and in the
+    // player's slot 13 at once; the count is checked again once the offer is settled.
+    bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
+    if (check && !ron_offer) {
       const char* bad = t->check_invariants();
       if (bad[0]) {
         r.error = true;

@@ -91,6 +91,12 @@ class MainScene : public eng::Layer, public TableModel {
   void on_discard_cleanup() override;
   void on_kan_made(int seat) override;
   void save_profile() override;
+  void on_com_voice(int line) override;
+  void on_com_call_shown(int call) override;
+  void on_com_hand_relaid() override;
+  void on_com_riichi(bool start_music) override;
+  void on_com_win(bool ron) override;
+  void on_com_hand_shown() override;
   // Off for headless runs that must not touch the player's profile.
   static bool profile_saves;
 
@@ -255,7 +261,6 @@ class MainScene : public eng::Layer, public TableModel {
   void nagashi_chk_r();
   void yaku_display_step();
   void com_turn_step();
-  void com_naki_decision();
   void com_houtei_offer();
   void com_call_window();
   void com_discard();

@@ -57,34 +57,14 @@ void MainScene::player_agari_r() {
     int k = h >= 13 ? 3 : h >= 8 ? 2 : (h >= 5 || (h == 4 && hu[0] >= 40)) ? 1 : 0;
     if (eng::Movie* m = ron_movie[k]) {
       if (ron_before_movie) m->setPosition(ron_before_movie->getPosition());
-      m->setEndCallback([this](eng::Movie* movie, const std::string&) {
-        movie->setVisible(false);
-        table_se(21);
-        if (ron_text_movie) {
-          ron_text_movie->setVisible(true);
-          ron_text_movie->play("_root");
-        }
-      });
       m->setVisible(true);
       m->play("_root");
     }
-    if (ron_text_movie)
-      ron_text_movie->setEndCallback([this](eng::Movie* movie, const std::string&) {
-        movie->setVisible(false);
-        game_mode = 6;  // two seconds, then the settlement
-        mode_step = 0;
-        wait_start = total_time;
-        wait_sec = 2;
-      });
     if (ron_before_movie) ron_before_movie->setVisible(false);
   } else {
     table_se(19);
     table_voice(99, 2);
     if (tumo_movie) {
-      tumo_movie->setEndCallback([this](eng::Movie* movie, const std::string&) {
-        movie->setVisible(false);
-        agari_btn_r();
-      });
       tumo_movie->setVisible(true);
       tumo_movie->play("_root");
     }

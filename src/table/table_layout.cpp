@@ -7,6 +7,7 @@
 #include "profile/global.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
+#include "table/table_sound.h"
 
 namespace {
 
@@ -410,6 +411,32 @@ void MainScene::layout_movies() {
     std::snprintf(file, sizeof file, "ensyutsu/mangan_%02d/mangan_%02d.lwf", k + 1, k + 1);
     mangan_movie[k] = add_movie(file);
   }
+  // A discard win's movie (either seat's) ends in effect 21 and the win text; the text's end waits
+  // two seconds before the result.
+  for (eng::Movie* m : {ron_movie[0], ron_movie[1], ron_movie[2], ron_movie[3], ron_teki_movie}) {
+    if (!m) continue;
+    m->setEndCallback([this](eng::Movie* movie, const std::string&) {
+      movie->setVisible(false);
+      table_se(21);
+      if (ron_text_movie) {
+        ron_text_movie->setVisible(true);
+        ron_text_movie->play("_root");
+      }
+    });
+  }
+  if (ron_text_movie)
+    ron_text_movie->setEndCallback([this](eng::Movie* movie, const std::string&) {
+      movie->setVisible(false);
+      game_mode = 6;
+      mode_step = 0;
+      wait_start = total_time;
+      wait_sec = 2;
+    });
+  if (tumo_movie)
+    tumo_movie->setEndCallback([this](eng::Movie* movie, const std::string&) {
+      movie->setVisible(false);
+      agari_btn_r();
+    });
   // The riichi movies hold the table (phase 4) while they play; their end lets it go on.
   for (eng::Movie* m : {reach_movie, reach_ippatu_movie}) {
     if (!m) continue;

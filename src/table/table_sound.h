@@ -3,9 +3,9 @@
 // headless runs.
 #pragma once
 
-// Sound effect `id` ("sound/se_%02d.mp3").
+// Sound effect `id` (11..26, "sound/se_%02d.mp3" with id - 10).
 void table_se(int id);
-// Music `id`, looped ("sound/bgm_%02d.mp3").
+// Music `id` (1..5), looped ("sound/bgm_%02d.mp3"); asking again for the music already on does nothing.
 void table_bgm(int id);
 // Voice line `line` of speaker `chara` (99 the narrator).
 void table_voice(int chara, int line);

@@ -1,30 +1,16 @@
 // The opponent's turn in the play phase. The opponent acts on every 6th frame only, one step per
 // action: its call decision on the player's discard, the last-tile item offer, the player's call
-// window on its discard, its discard, and its draw.
+// window on its discard, its discard, and its draw. Its decisions themselves are in src/ai.
 #include "profile/global.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
 
-namespace {
-
-// The opponent's odds of calling, by character: its random draw is taken modulo these.
-int call_modulo(int kind, int chara) {
-  // kind 0 kong, 1 pung, 2 chow; columns: characters 3, 2, 1, 4, any other.
-  static const int kMod[3][5] = {{180, 80, 250, 120, 140}, {150, 40, 250, 100, 110}, {250, 120, 350, 180, 120}};
-  int col = chara == 3 ? 0 : chara == 2 ? 1 : chara == 1 ? 2 : chara == 4 ? 3 : 4;
-  return kMod[kind][col];
-}
-
-bool east_or_dragon(int c) { return c == 28 || c == 32 || c == 33 || c == 34; }
-
-}  // namespace
-
 void MainScene::com_turn_step() {
   if (++com_wait < 6) return;
   com_wait = 0;
-  if (com_naki_done == 0 && tsumo_cnt < tsumo_max && Global::item_num != 18) {
-    com_naki_decision();
+  if (com_naki_chk()) {
+    // decided on the player's discard (a pung or chow discards next, a kong draws a replacement)
   } else if (tsumo_cnt == tsumo_max - 1 && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
     com_houtei_offer();
   } else if (turn_step == 2) {
@@ -34,41 +20,6 @@ void MainScene::com_turn_step() {
   } else if (turn_step == 0) {
     com_draw();
   }
-}
-
-void MainScene::com_naki_decision() {
-  sute_last = sute_cnt[0] > 0 && sute_cnt[0] <= 40 ? sutehai[0][sute_cnt[0] - 1] : 0;
-  sute_last_plain = rd::norm(sute_last);
-  naki_chk_r(1, 0, tehai[1]);
-  const int chara = Global::game_info.chara, u0 = uchisuji[0], tile = sute_last_plain;
-  int called = -1;  // 0 kong, 1 pung, 2 chow
-  if (kan_ok[1]) {
-    com_naki_rnd = rd::random32() % call_modulo(0, chara);
-    if (com_naki_rnd <= u0 + 1 || (com_naki_rnd <= 5 && east_or_dragon(tile))) {
-      com_kan_r(1);
-      com_naki_kind = 3;
-      called = 0;
-    }
-  } else if (pon_ok[1]) {
-    com_naki_rnd = rd::random32() % call_modulo(1, chara);
-    if (com_naki_rnd <= u0 + 2 || (com_naki_rnd <= 25 && east_or_dragon(tile))) {
-      com_pon_r(1);
-      com_naki_kind = 2;
-      called = 1;
-    }
-  } else if (chi_ok[1]) {
-    com_naki_rnd = rd::random32() % call_modulo(2, chara);
-    if (com_naki_rnd <= u0 + 1) {
-      com_chi_r(1);
-      called = 2;
-    }
-  }
-  com_naki_rnd = 0;
-  tehai_layout_r(1);
-  if (called == 1 || called == 2) turn_step = 1;  // it discards next without drawing
-  if (called == 0) turn_step = 0;                 // it draws a replacement
-  if (called >= 0) teban = 1;
-  com_naki_done = 1;
 }
 
 void MainScene::com_houtei_offer() {
@@ -184,9 +135,7 @@ void MainScene::com_draw() {
   else counted_draws++;
   tehai_change_r(1);
   tehai[1][13] = yama[yama_idx];
-  const int streak = Global::renzoku_win, seat = Global::game_info.seat;
-  if (jyun[1] == 0 || (streak < 3 && jyun[1] <= 10 - 2 * seat) || (streak == 3 && jyun[1] <= 6 - seat))
-    com_tsumo_screen_r();
+  if (com_tsumo_screened()) com_tsumo_screen_r();
   const int tile = tehai[1][13];
   yama_idx += 1;
   if (eng::Sprite* back = tagged(TAG_C_HAI, 13)) back->setVisible(true);

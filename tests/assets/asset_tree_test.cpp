@@ -123,6 +123,28 @@ TEST(AssetTree, EveryNameTheProgramUsesIsBaked) {
   for (const std::string& name : baked) EXPECT_TRUE(fs::is_regular_file(kTree / name)) << name;
 }
 
+TEST(AssetTree, EveryNameInTheSourcesIsBaked) {
+  // A new picture, sound or movie named in the code fails here until the baker makes it.
+  const std::set<std::string> baked = manifest();
+  const char* const prefixes[] = {"image/", "ensyutsu/", "sound/", "voice/", "text/"};
+  int names = 0;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(RD_SOURCE_DIR) / "src")) {
+    const std::string ext = e.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    for (const std::string& lit : master_data::splitLines(stringLiterals(readFile(e.path())))) {
+      bool asset = false;
+      for (const char* p : prefixes) asset = asset || lit.rfind(p, 0) == 0;
+      // Patterns ("%02d"), folders and prose mentioning a folder are not names.
+      if (!asset || lit.find('%') != std::string::npos || lit.back() == '/' || lit.find(' ') != std::string::npos ||
+          lit.find("\xe2\x80\xa6") != std::string::npos || lit.find("…") != std::string::npos)
+        continue;
+      ++names;
+      EXPECT_TRUE(baked.count(lit)) << lit << " (named in " << e.path().filename().string() << ") is not baked";
+    }
+  }
+  EXPECT_GT(names, 0);
+}
+
 TEST(AssetTree, AddonPackIsBakedUnderAddon) {
   const std::set<std::string> baked = manifest();
   for (const std::string& entry : asset_names::addonEntries()) EXPECT_TRUE(baked.count("addon/" + entry)) << entry;

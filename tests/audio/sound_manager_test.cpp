@@ -135,3 +135,25 @@ TEST_F(Sound, StopsKeepTheMusicData) {
   EXPECT_EQ(sound()->current_bgm, 0);
   EXPECT_EQ(files(Kind::StopAllEffects).size(), 1u);
 }
+
+// The table's sound seam goes through the sound manager: table effect ids are the manager's ids.
+#include "table/table_sound.h"
+
+TEST_F(Sound, TablePlaysThroughTheSoundManager) {
+  table_sound_mute(false);
+  table_se(12);
+  table_se(21);
+  table_bgm(2);
+  table_bgm(2);
+  table_voice(99, 1);
+  EXPECT_EQ(files(Kind::PlayEffect),
+            (std::vector<std::string>{"sound/se_02.mp3", "sound/se_11.mp3", "voice/voice99_01.mp3"}));
+  EXPECT_EQ(files(Kind::PlayMusic), std::vector<std::string>{"sound/bgm_02.mp3"});
+  audio()->clearRecordedCalls();
+  table_sound_mute(true);
+  table_se(13);
+  table_bgm(3);
+  table_sound_stop();
+  EXPECT_TRUE(audio()->recordedCalls().empty());
+  table_sound_mute(false);
+}

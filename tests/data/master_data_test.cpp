@@ -67,11 +67,18 @@ TEST_F(MasterData, CrLfEndsUpInTheLastColumnOnly) {
   EXPECT_EQ(items[0].price, 9);
 }
 
-TEST_F(MasterData, LinesWithTooFewColumnsAreSkipped) {
+TEST_F(MasterData, LinesWithTooFewColumnsAreSkippedButKeepTheirRecordNumber) {
+  // A short line gives an empty record in its place: record n stays line n.
   auto charas = md::parseCharaTable("only,two\nA,profile,100\n\n");
-  ASSERT_EQ(charas.size(), 1u);
-  EXPECT_EQ(charas[0].name, "A");
-  EXPECT_TRUE(md::parseYakuTable("45\n").empty());
+  ASSERT_EQ(charas.size(), 3u);
+  EXPECT_EQ(charas[0].name, "");
+  EXPECT_EQ(charas[0].price, 0);
+  EXPECT_EQ(charas[1].name, "A");
+  EXPECT_EQ(charas[1].price, 100);
+  EXPECT_EQ(charas[2].name, "");
+  auto yaku = md::parseYakuTable("45\n");
+  ASSERT_EQ(yaku.size(), 1u);
+  EXPECT_EQ(yaku[0].name, "");
   // Empty columns count as columns.
   auto seats = md::parseSeatTable(",,\n");
   ASSERT_EQ(seats.size(), 1u);

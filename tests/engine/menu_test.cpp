@@ -112,3 +112,30 @@ TEST_F(MenuTest, ItemsScrolledOutOfAScrollViewCannotBeTapped) {
   Headless::tap(300, 200);
   EXPECT_EQ(taps_, 1);
 }
+
+TEST_F(MenuTest, APressThatMovesInsideAScrollViewScrollsInsteadOfTapping) {
+  auto* view = eng::ScrollView::create(eng::Size(400, 400));
+  view->setPosition(100, 100);
+  view->setInnerContainerSize(eng::Size(400, 1000));
+  scene_->addChild(view);
+  auto* item = eng::MenuItemImage::create("btn.png", "btn_on.png", [this](eng::Ref*) { ++taps_; });
+  item->setPosition(200, 200);  // world (300, 300) at offset 0
+  view->getContainer()->addChild(eng::Menu::create({item}));
+  view->setContentOffset(eng::Vec2(0, -300));
+  item->setPosition(200, 500);  // world (300, 300) at offset -300
+
+  Headless::touchDown(300, 300);
+  EXPECT_TRUE(item->isSelected());
+  Headless::touchMove(300, 305);  // a small wobble is still a press
+  EXPECT_TRUE(item->isSelected());
+  Headless::touchMove(300, 340);
+  EXPECT_FALSE(item->isSelected());
+  EXPECT_EQ(view->getContentOffset(), eng::Vec2(0, -260));  // followed from where the finger went down
+  Headless::touchMove(300, 400);
+  EXPECT_EQ(view->getContentOffset(), eng::Vec2(0, -200));
+  Headless::touchUp(300, 400);
+  EXPECT_EQ(taps_, 0);
+
+  Headless::tap(300, 400);  // a still press is a tap as before
+  EXPECT_EQ(taps_, 1);
+}

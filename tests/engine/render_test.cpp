@@ -49,6 +49,49 @@ TEST_F(RenderTest, SpritesDrawWholePicturesAndSheetRectanglesWhereTheyArePlaced)
   EXPECT_EQ(eng::missingAssetCount(), 0u);
 }
 
+TEST_F(RenderTest, RotationFlipsAndMirrorsTurnThePictureTheRightWay) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+  SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  IMG_SavePNG(s, path("two.png").c_str());
+  SDL_FreeSurface(s);
+  const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255);
+  struct Case {
+    const char* name;
+    std::function<void(eng::Sprite*)> set;
+    eng::Vec2 probeRed, probeBlue;  // offsets from the sprite's centre
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](eng::Sprite*) {}, {-25, 0}, {25, 0}},
+      {"rotated 90 clockwise", [](eng::Sprite* p) { p->setRotation(90); }, {0, 25}, {0, -25}},
+      {"rotated -90", [](eng::Sprite* p) { p->setRotation(-90); }, {0, -25}, {0, 25}},
+      {"flipped x", [](eng::Sprite* p) { p->setFlippedX(true); }, {25, 0}, {-25, 0}},
+      {"mirrored by scale", [](eng::Sprite* p) { p->setScaleX(-1); }, {25, 0}, {-25, 0}},
+      {"upside down by scale", [](eng::Sprite* p) { p->setScaleY(-1); }, {-25, 0}, {25, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* sprite = eng::Sprite::create("two.png");
+    sprite->setPosition(960, 540);
+    c.set(sprite);
+    scene_->addChild(sprite);
+    eng::Image img = Headless::readPixels();
+    EXPECT_EQ(img.pixel(int(960 + c.probeRed.x), int(540 + c.probeRed.y)), red);
+    EXPECT_EQ(img.pixel(int(960 + c.probeBlue.x), int(540 + c.probeBlue.y)), blue);
+    sprite->removeFromParent();
+  }
+  // A rotated child of an unevenly scaled parent is skewed: still drawn, through triangles.
+  auto* parent = eng::Node::create();
+  parent->setScale(3, 1);
+  parent->setPosition(960, 540);
+  scene_->addChild(parent);
+  auto* skewed = eng::Sprite::create("two.png");
+  skewed->setRotation(45);
+  parent->addChild(skewed);
+  EXPECT_GT(Headless::readPixels().countDifferent(Color4B(0, 0, 0, 255)), 5000u);
+}
+
 TEST_F(RenderTest, AMissingPictureIsCountedOnceAndDrawnAsAPlaceholder) {
   auto* a = eng::Sprite::create("image/none.png");
   auto* b = eng::Sprite::create("image/none.png", eng::Rect(0, 0, 200, 100));

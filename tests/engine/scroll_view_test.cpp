@@ -49,6 +49,16 @@ TEST_F(ScrollViewTest, DraggingMovesTheContainerVerticallyOnlyInsideTheView) {
   EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
 }
 
+TEST_F(ScrollViewTest, TheMouseWheelScrollsTheViewUnderThePointer) {
+  view_->setContentOffset(view_->minContainerOffset());  // the top of the content
+  Headless::scroll(300, 200, -2);                        // towards the user: further down the list
+  EXPECT_EQ(view_->getContentOffset(), Vec2(0, -580));
+  Headless::scroll(900, 200, -2);  // not over the view
+  EXPECT_EQ(view_->getContentOffset(), Vec2(0, -580));
+  Headless::scroll(300, 200, 5);
+  EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));  // clamped at the top
+}
+
 TEST_F(ScrollViewTest, ContentOutsideTheViewIsClipped) {
   auto* fill = eng::LayerColor::create(eng::Color4B(0, 255, 0, 255), 400, 1000);
   view_->getContainer()->addChild(fill);

@@ -36,7 +36,7 @@ void JsonOut::raw(const char* s) {
 }
 
 void JsonOut::ch(char c) {
-  reserve(1);
+  if (len_ + 1 > cap_) reserve(1);
   buf_[len_++] = c;
 }
 
@@ -52,21 +52,25 @@ void JsonOut::num(long v) {
 }
 
 void JsonOut::str(const char* s) {
-  ch('"');
-  for (; *s; s++) {
-    unsigned char c = static_cast<unsigned char>(*s);
+  size_t n = std::strlen(s);
+  reserve(6 * n + 2);  // the worst case: every byte escaped as \u00XX
+  char* p = buf_ + len_;
+  *p++ = '"';
+  for (size_t i = 0; i < n; i++) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
     if (c == '"' || c == '\\') {
-      ch('\\');
-      ch(static_cast<char>(c));
+      *p++ = '\\';
+      *p++ = static_cast<char>(c);
     } else if (c < 0x20) {
-      char tmp[8];
-      std::snprintf(tmp, sizeof tmp, "\\u%04x", c);
-      raw(tmp);
+      static const char hex[] = "0123456789abcdef";
+      *p++ = '\\', *p++ = 'u', *p++ = '0', *p++ = '0';
+      *p++ = hex[c >> 4], *p++ = hex[c & 15];
     } else {
-      ch(static_cast<char>(c));
+      *p++ = static_cast<char>(c);
     }
   }
-  ch('"');
+  *p++ = '"';
+  len_ = static_cast<size_t>(p - buf_);
 }
 
 void JsonOut::comma_if_needed() {

@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "engine/image.h"
+
+struct SDL_Window;
+
 namespace eng {
 
 // How the application starts.
@@ -57,5 +61,10 @@ bool isEngineStarted();
 bool pumpEvents();
 // Shows the director's frame in the window, letterboxed (no-op headless).
 void presentFrame();
+// The window's picture as presentFrame would show it, bars included, read back without showing it
+// (tests of the window mode); empty headless.
+Image readWindowPixels();
+// The window (null headless or before start).
+SDL_Window* engineWindow();
 
 }  // namespace eng

@@ -83,6 +83,8 @@ class Director {
  private:
   Director() = default;
   void setRunning(Scene* scene);
+  // True (scene retained) when a replacement may start now; otherwise it was run or refused.
+  bool takeSceneRequest(Scene* scene);
   void advanceSceneChange(float dt);
   Scene* running_ = nullptr;
   Scene* pendingScene_ = nullptr;   // plain replacement at the end of this frame

@@ -17,7 +17,7 @@ class Touch;
 // Something that happened, handed to listeners.
 class Event {
  public:
-  enum class Type { TOUCH, KEYBOARD };
+  enum class Type { TOUCH, KEYBOARD, MOUSE };
   explicit Event(Type type) : type_(type) {}
   Type getType() const { return type_; }                    // the kind of event
   // The node the listener now being called is registered on (null for fixed priority).
@@ -105,6 +105,19 @@ class EventListenerKeyboard : public EventListener {
 
  private:
   EventListenerKeyboard() = default;
+};
+
+// A mouse-wheel listener (desktop only: scroll views scroll with the wheel). Asked topmost first, like
+// touches, and only while its node is visible; a listener that handles the wheel stops propagation.
+class EventListenerMouse : public EventListener {
+ public:
+  // A new listener (autoreleased).
+  static EventListenerMouse* create();
+  // The wheel turned over `location` (design space); `scrollY` > 0 is away from the user.
+  std::function<void(const Vec2& location, float scrollY, Event*)> onMouseScroll;
+
+ private:
+  EventListenerMouse() = default;
 };
 
 }  // namespace eng

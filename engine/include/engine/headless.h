@@ -28,6 +28,8 @@ class Headless {
   static void touchUp(float x, float y);    // finger lifted
   // A drag from one point to another in `steps` moves, one frame after each.
   static void drag(Vec2 from, Vec2 to, int steps = 5);
+  // The mouse wheel turned `notches` (> 0 away from the user) at a design point, then one frame.
+  static void scroll(float x, float y, float notches);
   // A key press and release.
   static void pressKey(KeyCode code);
   // Draws the current frame and reads it back (1920 x 1080).

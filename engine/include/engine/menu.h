@@ -1,7 +1,8 @@
 // Menus of sprite buttons: a Menu node holds MenuItem children and handles the finger for them. A
 // press shows the item's selected (pressed) picture; releasing inside the item calls its callback;
 // a disabled item shows its disabled picture and ignores the finger. A menu claims and swallows the
-// touches that begin on one of its enabled, visible items.
+// touches that begin on one of its enabled, visible items. Inside a scroll view, a press that moves
+// farther than a small distance becomes a drag of the view instead of a tap.
 #pragma once
 
 #include <functional>
@@ -106,7 +107,9 @@ class Menu : public Node {
   void onTouchEnded(Touch* touch);
   void onTouchCancelled(Touch* touch);
   EventListenerTouchOneByOne* listener_ = nullptr;
+  class ScrollView* scrollerOf() const;
   MenuItem* active_ = nullptr;
+  bool scrolling_ = false;  // the press turned into a drag of the enclosing scroll view
   bool enabled_ = true;
   bool tracking_ = false;
 };

@@ -79,7 +79,9 @@ class Node : public Ref {
   virtual void setColor(const Color3B& color);                    // own tint (white = none)
   const Color3B& getColor() const { return color_; }              // own tint
   const Color3B& getDisplayedColor() const { return displayedColor_; }    // own x cascaded parents'
-  // When on, this node's opacity multiplies into its children's displayed opacity.
+  // When on, this node's opacity multiplies into its children's displayed opacity. On by default for
+  // sprites, labels, colour layers, menus and their items, scroll views and movies (a fading dialog
+  // fades its contents); off for plain nodes, layers and scenes.
   void setCascadeOpacityEnabled(bool on);
   bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
   // When on, this node's colour multiplies into its children's displayed colour.
@@ -166,9 +168,7 @@ class Node : public Ref {
   void setCascadeDefaults(bool on) { cascadeOpacity_ = cascadeColor_ = on; }
 
  private:
-  friend class DrawList;
   void refreshLook();
-  void setParent(Node* parent) { parent_ = parent; }
 
   int tag_ = INVALID_TAG;
   std::string name_;

@@ -1,5 +1,5 @@
 // A vertical scroll view: a window of `view size` onto a taller container node. The container is
-// dragged with the finger (mouse), clamped between the minimum and maximum offsets, and everything
+// dragged with the finger (mouse) or turned with the mouse wheel, clamped between the minimum and maximum offsets, and everything
 // outside the view is clipped from drawing and from taps on menus inside it.
 #pragma once
 
@@ -10,6 +10,7 @@
 namespace eng {
 
 class EventListenerTouchOneByOne;
+class EventListenerMouse;
 class Touch;
 
 // A clipped, draggable view onto a container. The container's position is the content offset.
@@ -35,11 +36,16 @@ class ScrollView : public Node {
   // The highest offset: the container's bottom edge at the view's bottom (0, or the lowest offset
   // when the content is shorter than the view, which keeps it at the top).
   Vec2 maxContainerOffset() const;
+  // Design units one notch of the mouse wheel scrolls (60 by default).
+  void setWheelStep(float units) { wheelStep_ = units; }
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }  // dragging on/off
   bool isTouchEnabled() const { return touchEnabled_; }            // dragging on/off
   bool isDragging() const { return dragging_; }                    // the finger is dragging now
   // Called after every change of the offset.
   void setScrollCallback(std::function<void(ScrollView*)> fn) { onScroll_ = std::move(fn); }
+  // Drags the content as a finger moving between two design points would (menus inside the view
+  // hand a press over to the view this way once it turns into a drag).
+  void dragBetween(const Vec2& fromWorld, const Vec2& toWorld);
   // The view's rectangle in design space (the clip).
   Rect getViewRectInWorld() const;
   bool clipsChildren() const override { return true; }
@@ -55,8 +61,10 @@ class ScrollView : public Node {
   Node* container_ = nullptr;
   Direction direction_ = Direction::VERTICAL;
   EventListenerTouchOneByOne* listener_ = nullptr;
+  EventListenerMouse* wheel_ = nullptr;
   std::function<void(ScrollView*)> onScroll_;
   Vec2 lastTouch_;
+  float wheelStep_ = 60;
   bool touchEnabled_ = true, dragging_ = false;
 };
 

@@ -28,6 +28,8 @@ class Touch {
 // Hands input to listeners in priority order.
 class EventDispatcher {
  public:
+  // The kinds of listener, each dispatched on its own.
+  enum class Kind { Touch, Keyboard, Mouse };
   // The dispatcher of the process.
   static EventDispatcher* getInstance();
   // Registers a listener on a node: asked in draw order, topmost first, while the node is in the
@@ -55,10 +57,12 @@ class EventDispatcher {
   void touchCancel();              // touch abandoned
   void keyDown(KeyCode code);      // key pressed
   void keyUp(KeyCode code);        // key released
+  void mouseScroll(Vec2 location, float scrollY);  // mouse wheel turned at a design point
   bool isTouchDown() const { return down_; }  // a finger is down
 
  private:
-  std::vector<EventListener*> orderedListeners(bool touch) const;
+  std::vector<EventListener*> orderedListeners(Kind kind) const;
+  void dispatchKey(KeyCode code, bool pressed);
   std::vector<EventListener*> listeners_;
   std::vector<EventListener*> claimed_;
   Touch touch_;

@@ -14,9 +14,10 @@ import wave
 import numpy as np
 
 from . import characters as ch
+from .romaji import to_romaji
 
 RATE = 44100
-DEPENDS = []
+DEPENDS = ["romaji.py"]
 
 
 # ---- output ---------------------------------------------------------------------------------------
@@ -397,7 +398,25 @@ def bake_se(out, n):
 
 # ---- voices ---------------------------------------------------------------------------------------
 
+_JAPANESE = None
+
+
+def has_japanese_voice():
+    global _JAPANESE
+    if _JAPANESE is None:
+        r = subprocess.run(["espeak-ng", "--voices=ja"], capture_output=True, text=True)
+        # The mbrola voices listed there need mbrola itself; only espeak-ng's own voice counts.
+        rows = [line.split() for line in r.stdout.splitlines()[1:]]
+        _JAPANESE = any(len(p) >= 5 and p[1] == "ja" and not p[4].startswith("mb/") for p in rows)
+    return _JAPANESE
+
+
 def speak(text, voice, out, rel):
+    """One voice line. Without espeak-ng's Japanese voice the line is spoken phonetically (romaji) by
+    the same variant of the English voice."""
+    if not has_japanese_voice():
+        text = to_romaji(text)
+        voice = dict(voice, variant=voice["variant"].replace("ja", "en", 1))
     path = f"{out}/{rel}"
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:

@@ -20,7 +20,10 @@ DEPENDS = []
 
 class Movie:
     def __init__(self):
-        self.lines = ["lwf 1", f"size {W} {H}", "fps 60"]
+        self.lines = ["lwf 1",
+                      "# Canvas of the design screen; the effect is centred on (960, 540): give the movie node",
+                      "# the anchor (0.5, 0.5) and place it where the effect belongs.",
+                      f"size {W} {H}", "fps 60"]
 
     def label(self, name, frames, loop=False):
         self.lines.append(f"label {name} {frames}" + (" loop" if loop else ""))
@@ -272,6 +275,9 @@ YAKU_STYLES = {
     5: ((220, 40, 60), (110, 0, 20), (255, 236, 150)),
 }
 MERGED_WIND_LINE = "連風牌"  # the one line shown for a triplet that is both round and seat wind
+# Yaku 43 is the heavenly, earthly or human win; its one line picture names all three, so that it is
+# never wrong whichever of them the hand was.
+FIRST_TURN_WINS = "天和・地和・人和"
 
 
 def yaku_names(root):
@@ -302,6 +308,7 @@ def bake_yaku(out, n, names):
     m.label("_root", 1)
     labels = {j - 1: names[j] for j in range(1, 46)}
     labels[45] = MERGED_WIND_LINE
+    labels[42] = FIRST_TURN_WINS
     for lab in range(46):
         rel = f"{base}/yaku{lab:02d}.png"
         files.append(save(name_plate(labels[lab], YAKU_STYLES[n]), out, rel))

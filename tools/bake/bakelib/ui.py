@@ -12,8 +12,8 @@ WINDOWS = {
     "00_window_m": (1420, 740),   # opponent choice, roster, collection, options, terms, notices, item offers
     "00_window_l1": (1500, 960),  # item choice, shop, table choice, yaku collection
     "00_window_l2": (1300, 820),  # purchases, login-bonus result
-    "00_window_s1": (1240, 620),  # result, quit and download dialogs, present, share bonus
-    "00_window_s2": (1140, 560),  # reward and purchase-done dialogs, re-login
+    "00_window_s1": (1400, 640),  # result, quit and download dialogs, present, share bonus
+    "00_window_s2": (1300, 600),  # reward and purchase-done dialogs, re-login
 }
 
 # Buttons: name -> (width, height, caption, colours).
@@ -57,7 +57,14 @@ HOME = {
 
 
 def window(w, h):
-    return st.panel(w, h)
+    """A dialog window: the panel with a darker title band along the top, where the dialog's title sits
+    (10 units below the top edge)."""
+    img = st.panel(w, h)
+    band, d = st.overlay(img)
+    d.rectangle((18, 18, w - 18, 84), fill=(8, 10, 30, 110))
+    d.line((40, 84, w - 40, 84), fill=st.GOLD + (200,), width=3)
+    img.alpha_composite(band)
+    return img
 
 
 def home_button(caption, colors):
