@@ -328,12 +328,6 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* result_btn[2] = {};  // the result screen's continue buttons
   // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
   void cancel_offer_r();
-  // The opponent on screen (table_effects.cpp): voices, call banners, riichi and win movies.
-  void on_com_voice(int line) override;
-  void on_com_call_shown(int call) override;
-  void on_com_riichi(bool start_music) override;
-  void on_com_win(bool ron) override;
-  void on_com_hand_shown() override;
 
  private:
   void hand_rest_r();             // every hand tile back to its resting height
