@@ -72,10 +72,17 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   }
   if (director->getRunningScene()) director->replaceScene(scene);
   else director->runWithScene(scene);
+  return playAutoTable(t, check);
+}
+
+HandRecord playAutoTable(MainScene* t, bool check) {
+  HandRecord r;
+  eng::Director* director = eng::Director::getInstance();
   Progress last = progress_of(*t);
   long still = 0;
+  AutoplayDialogBot dialogs;
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
-    autoplayBotAct(*t);
+    if (!dialogs.act(*t)) autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
@@ -100,6 +107,22 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   r.error = true;
   r.error_text = "the hand could not end: " + state_text(*t);
   return r;
+}
+
+MainScene* continueAutoRun(MainScene* t, int& streak, std::string& error) {
+  eng::Director* director = eng::Director::getInstance();
+  AutoplayDialogBot bot;
+  streak = Global::renzoku_win;
+  for (long frame = 0; frame < kStuckFrames; frame++) {
+    MainScene* now = MainScene::fromScene(director->getRunningScene());
+    if (now && now != t) return now;  // the old table is gone from here on
+    // The result screen shows the settled run until the first tap leaves it.
+    if (t->result_continued == 0) streak = Global::renzoku_win;
+    if (!director->isTransitioning()) bot.act(*t);
+    director->stepFrame(eng::Director::kFrameTime);
+  }
+  error = "the table could not be left: " + state_text(*t) + " taps " + std::to_string(t->result_continued);
+  return nullptr;
 }
 
 std::string handJson(int index, const HandRecord& r) {
