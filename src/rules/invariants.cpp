@@ -72,10 +72,9 @@ const char* TableModel::check_invariants() const {
     if (concealed > 0 && size != 13 && size != 14) return fail("seat %d holds %d tiles", s, size);
     for (int i = 0; i < 40; i++) add(sutehai[s][i]);
   }
-  for (int i = 0; i < 5; i++) {
+  // Under-indicators are read from the wall at the draw position onward: they never leave the wall.
+  for (int i = 0; i < 5; i++)
     if (is_tile(dora_hyoji[i])) add(dora_hyoji[i]);
-    if (is_tile(ura_dora_hyoji[i])) add(ura_dora_hyoji[i]);
-  }
   for (int c = 1; c <= 34; c++)
     if (plain[c] > 4) return fail("%d copies of tile %d", plain[c], c);
   for (int c = 35; c <= 37; c++)

@@ -81,9 +81,11 @@ HandRecord playAutoTable(MainScene* t, bool check) {
   Progress last = progress_of(*t);
   long still = 0;
   AutoplayDialogBot dialogs;
+  bool decided = false;  // the outcome is recorded; the result screen is still to be left
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
     if (!dialogs.act(*t)) autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
     bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
@@ -95,7 +97,11 @@ HandRecord playAutoTable(MainScene* t, bool check) {
         return r;
       }
     }
-    if (hand_over(*t, r)) return r;
+    if (!decided) decided = hand_over(*t, r);
+    if (decided && t->result_continued > 0) return r;
+    // A settled win whose result screen has no way on (no continue button): the hand ends there.
+    if (decided && t->game_mode == 1 && t->mode_step == 1 && !(t->input_result_btn && t->input_result_btn->isVisible()))
+      return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;
@@ -112,14 +118,14 @@ HandRecord playAutoTable(MainScene* t, bool check) {
 MainScene* continueAutoRun(MainScene* t, int& streak, std::string& error) {
   eng::Director* director = eng::Director::getInstance();
   AutoplayDialogBot bot;
-  streak = Global::renzoku_win;
+  streak = Global::renzoku_win;  // as settled: the result screen's first tap keeps a win's streak
   for (long frame = 0; frame < kStuckFrames; frame++) {
     MainScene* now = MainScene::fromScene(director->getRunningScene());
     if (now && now != t) return now;  // the old table is gone from here on
     // The result screen shows the settled run until the first tap leaves it.
-    if (t->result_continued == 0) streak = Global::renzoku_win;
-    if (!director->isTransitioning()) bot.act(*t);
+    if (!director->isTransitioning() && !bot.act(*t)) autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
   }
   error = "the table could not be left: " + state_text(*t) + " taps " + std::to_string(t->result_continued);
   return nullptr;

@@ -9,20 +9,35 @@
 #include "profile/global.h"
 
 class MainScene;
+namespace eng {
+class Node;
+}
 
-// The bot in the player's seat: takes every offered win, declares riichi when offered, declines
-// calls and the redeal, and discards the ready-arrow tile or its least useful tile. It acts through
-// the player's actions, as the touch handlers do. Call once before each frame.
+// The bot in the player's seat: takes every offered win, declares riichi when offered, calls a pung
+// of a value tile, declines other calls and the redeal, discards the ready-arrow tile or its least
+// useful tile, taps through the drawn-hand screen and leaves the result screen. It acts only by
+// tapping the table's sprites at their screen positions. Call once before each frame.
 void autoplayBotAct(MainScene& table);
+
+// Finger down and up at the centre of a node shown on the screen (the real dispatcher, no frame
+// stepped); false when it is hidden.
+bool autoplayTap(eng::Node* node);
+
+// While `script` is set, every bot tap is written to it as script lines ("frames N" for the frames
+// stepped since the last tap, then "tap X Y"), so a hand can be replayed with --script. Null stops.
+void autoplayRecord(std::string* script);
+// Writes a line of its own (a shot, a dump) at this point of the recording.
+void autoplayRecordNote(const std::string& line);
+// Counts one stepped frame for the recording.
+void autoplayRecordFrame();
 
 // The hand slot the bot discards.
 int autoplayBotDiscard(MainScene& table);
 
-// The bot in front of the table's dialogs and its result screen, as a person in a run would act:
-// it taps through the result screen, stakes the chips after every win and takes them after the fifth,
-// answers every item offer with yes and never quits. It taps the buttons at their screen positions,
-// one tap at a time with a short pause for each dialog to pop in. Call once before each frame; true
-// when a dialog or the result screen had its attention.
+// The bot in front of the table's dialogs, as a person in a run would answer them: it stakes the
+// chips after every win (the game takes them after the fifth), goes on at the end of a run, uses
+// every offered item and never quits. It taps the answer at its screen position once the dialog has
+// popped in. Call once before each frame; true while a dialog is open (the table waits then).
 class AutoplayDialogBot {
  public:
   bool act(MainScene& table);
@@ -46,7 +61,8 @@ struct HandRecord {
   long frames = 0;
 };
 
-// Plays one hand of `game` to its end on the running engine (started headless). A hand whose
+// Plays one hand of `game` to its end on the running engine (started headless): through the result
+// screen until the bot has tapped its way on. A hand whose
 // phase does not change for 10 minutes of game time is stopped and recorded as an error. When
 // `check` is set the table's invariants are checked after every frame (an error when broken).
 HandRecord playAutoHand(const GameInfo& game, bool check = false);

@@ -1,8 +1,7 @@
-// The autoplayer in front of the table's dialogs and result screen: it finds the dialog on top, waits
-// for it to pop in and taps its answer where it is on the screen, through the engine's touch input.
+// The autoplayer in front of the table's dialogs: it finds the dialog on top, waits for it to pop in
+// and taps its answer where it is on the screen, through the engine's touch input.
 #include <vector>
 
-#include "engine/headless.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "result/continuation_dialogs.h"
@@ -59,41 +58,24 @@ eng::Node* answerOf(ModalLayer* dialog) {
   return buttons.empty() ? nullptr : buttons.front();
 }
 
-// A finger down and up on the middle of the node.
-void tapNode(eng::Node* node) {
-  eng::Size size = node->getContentSize();
-  eng::Vec2 at = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-  eng::Headless::touchDown(at.x, at.y);
-  eng::Headless::touchUp(at.x, at.y);
-}
-
 }  // namespace
 
 bool AutoplayDialogBot::act(MainScene& t) {
-  eng::Node* target = nullptr;
-  if (ModalLayer* dialog = topDialog(&t)) {
-    if (dialog != seen_) {
-      seen_ = dialog;
-      waited_ = 0;
-    }
-    if (++waited_ < kPopIn) return true;
-    target = answerOf(dialog);
-    if (!target) return true;  // e.g. the end of a run still counting the chips
-  } else {
+  ModalLayer* dialog = topDialog(&t);
+  if (!dialog) {
     seen_ = nullptr;
-    if (t.agari_kakutei == 0 && (t.game_mode == 2 || t.ryukyoku == 1)) {
-      target = shown(t.next_btn) ? static_cast<eng::Node*>(t.next_btn) : shown(t.tap_area) ? t.tap_area : nullptr;
-    } else if (t.agari_kakutei == 1) {
-      for (eng::Sprite* b : t.result_btn)
-        if (shown(b)) target = b;
-    }
-    if (!target) return false;
+    return false;
   }
+  if (dialog != seen_) {
+    seen_ = dialog;
+    waited_ = 0;
+  }
+  if (++waited_ < kPopIn) return true;
   if (pause_ > 0) {
     pause_--;
     return true;
   }
-  tapNode(target);
-  pause_ = kPause;
+  // No answer yet, e.g. the end of a run still counting the chips: wait.
+  if (autoplayTap(answerOf(dialog))) pause_ = kPause;
   return true;
 }

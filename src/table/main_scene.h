@@ -344,10 +344,13 @@ class MainScene : public eng::Layer, public TableModel {
   SnsPost sns_post_data;
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
-  eng::Sprite* sns_btn[2] = {};     // share buttons (the result screen shows them)
-  eng::Sprite* result_btn[2] = {};  // the result screen's continue buttons
+  eng::Sprite* input_sns_btn[2] = {};    // share buttons (the result screen shows them)
+  eng::Sprite* input_result_btn = nullptr;  // the result screen's continue button
   // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
   void cancel_offer_r();
+  // After the opponent's win: every offer to the player goes, and the full-screen area with the next
+  // button waits for the tap that continues.
+  void tap_area_show_r();
 
  private:
   void hand_rest_r();             // every hand tile back to its resting height

@@ -11,7 +11,6 @@
 #include "engine/director.h"
 #include "engine/headless.h"
 #include "engine/log.h"
-#include "engine/user_default.h"
 #include "result/match_exit.h"
 #include "rules/random.h"
 #include "table/autoplay.h"
@@ -112,11 +111,9 @@ int runAutoplay(const MatchModes& modes) {
     std::fprintf(stderr, "riichi-duel: the engine cannot start headless\n");
     return 1;
   }
-  // A soak run plays on a profile of its own kept in memory: the player's file is never touched.
-  eng::UserDefault::getInstance()->setDatabasePath(":memory:");
-  MainScene::profile_saves = false;
   table_sound_mute(true);
-  Global::sound_flg = Global::voice_flg = false;  // the dialogs' sounds too
+  // The hands are recorded in the profile of the --data folder (hands played, wins, yaku collection).
+  Global::loadData();
   if (modes.seeded) rd::seed_random(modes.seed);
   GameInfo game = modes.match ? modes.game : GameInfo{1, 0, 1};
   setNewMatchAfterMatch(game);
@@ -160,6 +157,7 @@ int runAutoplay(const MatchModes& modes) {
       Global::renzoku_win = 0;
     }
   }
+  Global::saveData();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   char run_totals[128] = "";
   if (modes.runs)

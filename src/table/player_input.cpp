@@ -62,13 +62,12 @@ void MainScene::input_setup_r() {
     if (!b) b = add_picture(file, x, y, 13);
     if (b) b->setVisible(false);
   };
-  button(sns_btn[0], "image/btn_sns_01.png", 1920 - 560, 90);
-  button(sns_btn[1], "image/btn_sns_03.png", 1920 - 560, 210);
-  button(result_btn[0], "image/00_btn_01.png", 1920 - 180, 90);
-  button(result_btn[1], "image/00_btn_01.png", 1920 - 180, 210);
-  touch_listen_r(sns_btn[0], [this] { sns_btn_r(1); }, false);
-  touch_listen_r(sns_btn[1], [this] { sns_btn_r(2); }, false);
-  for (eng::Sprite* b : result_btn) touch_listen_r(b, [this] { result_btn_r(); }, false);
+  button(input_sns_btn[0], "image/btn_sns_01.png", 1920 - 560, 90);
+  button(input_sns_btn[1], "image/btn_sns_03.png", 1920 - 560, 210);
+  button(input_result_btn, "image/00_btn_01.png", 1920 - 180, 90);
+  touch_listen_r(input_sns_btn[0], [this] { sns_btn_r(1); }, false);
+  touch_listen_r(input_sns_btn[1], [this] { sns_btn_r(2); }, false);
+  touch_listen_r(input_result_btn, [this] { result_btn_r(); }, false);
 }
 
 // ---- Hand tiles ----
@@ -229,8 +228,25 @@ void MainScene::kyushu_btn_r() {
 
 // ---- The end of a hand the player did not win ----
 
+void MainScene::tap_area_show_r() {
+  for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, chi_btn, pon_btn, kan_btn, kyushu_btn, cancel_btn,
+                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie})
+    if (n) n->setVisible(false);
+  yajirushi_hide_r();
+  machi_hide_r();
+  option_close_r();
+  if (tap_area) tap_area->setVisible(true);
+  if (next_btn) {
+    next_btn->setLocalZOrder(10);
+    next_btn->setVisible(true);
+  }
+}
+
 void MainScene::tap_area_r() {
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
+  // The opponent's win is still being shown: its movies lead on to the tap themselves.
+  for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
+    if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
   const int n = std::min(5, 1 + kan_total());
@@ -259,11 +275,10 @@ void MainScene::tap_area_r() {
   save_profile();
   if (tap_area) tap_area->setVisible(false);
   if (next_btn) next_btn->setVisible(false);
-  for (int b = 0; b < 2; b++)
-    if (result_btn[b]) {
-      result_btn[b]->setLocalZOrder(10);
-      result_btn[b]->setVisible(b == 0);
-    }
+  if (input_result_btn) {
+    input_result_btn->setLocalZOrder(10);
+    input_result_btn->setVisible(true);
+  }
   agari_seat = -1;
   agari_kakutei = 1;
   table_bgm(5);

@@ -279,6 +279,40 @@ void MainScene::save_profile() {
   if (profile_saves) Global::saveData();
 }
 
-// ---- The opponent on screen (voices, banners, riichi and win movies: table_effects.cpp) ----
+// ---- The opponent on screen ----
+
+void MainScene::on_com_voice(int line) { table_voice(Global::game_info.chara, line); }
+
+void MainScene::on_com_call_shown(int call) {
+  // call: 1 pung, 2 chow, 3 kong; the claimed tile in the player's river turns light green.
+  int n = sute_cnt[0] - 1;
+  if (n >= 0 && n < 40)
+    for (int g : {TAG_P_SUTE, TAG_P_SUTE_FACE})
+      if (eng::Sprite* sp = tagged(g, n)) sp->setColor(eng::Color3B(170, 255, 170));
+  naki_banner_r(call == 1 ? 1 : call == 2 ? 0 : 2);
+}
 
 void MainScene::on_com_hand_relaid() { tehai_layout_r(1); }
+
+void MainScene::on_com_riichi(bool start_music) {
+  if (start_music) table_bgm(4);
+  if (reach_bou_sprite[1]) reach_bou_sprite[1]->setVisible(true);
+  ten_show_r();
+  if (reach_teki_movie) {
+    reach_teki_movie->setVisible(true);
+    reach_teki_movie->play("_root");
+  }
+}
+
+void MainScene::on_com_win(bool ron) {
+  tap_area_show_r();
+  table_sound_stop();
+  table_se(ron ? 18 : 19);
+  eng::Movie* movie = ron ? ron_teki_movie : tumo_teki_movie;
+  if (movie) {
+    movie->setVisible(true);
+    movie->play("_root");
+  }
+}
+
+void MainScene::on_com_hand_shown() { com_hand_open_r(); }

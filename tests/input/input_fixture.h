@@ -16,7 +16,7 @@
 #include "table/table_sound.h"
 
 class InputTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     eng::setLogQuiet(true);
     ASSERT_TRUE(eng::Headless::start(RD_ASSET_DIR));
@@ -102,5 +102,6 @@ class InputTest : public ::testing::Test {
     });
   }
 
+ protected:
   TempDir data_;
 };

@@ -28,6 +28,10 @@ TEST(ComTakesWin, UnderIndicatorsAreOnePlusTheKongsFromTheNextDrawOn) {
     EXPECT_EQ(t.ura_dora_hyoji[2], kongs >= 2 ? 1 : -1);  // the rest of the wall starts with 1m
     EXPECT_EQ(t.ura_dora_hyoji[3], -1);
     EXPECT_EQ(t.ura_num, kongs == 0 ? 1 : 3);  // the 4s; with the kongs also the 2s and the 2m
+    // Reading the under-indicators leaves the table consistent (the kongs here have no records).
+    if (kongs == 0) {
+      EXPECT_STREQ(t.check_invariants(), "");
+    }
     EXPECT_EQ(t.reach[1], 3);
     EXPECT_EQ(t.yaku_flag[1], 1);  // riichi
     EXPECT_EQ(t.yaku_flag[3], 1);  // self-drawn
