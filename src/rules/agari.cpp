@@ -136,21 +136,24 @@ void TableModel::jyun_chk() {
         naki_kind_work[chow] = -1;
         naki_left--;
       }
-      if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
-      if (a >= 2 && b >= 2 && c >= 2 && chow < 0) {
-        w[i] -= 2, w[i + 1] -= 2, w[i + 2] -= 2;
-        peikou_num++;
-        jyun_num += 2;
-      } else {
-        w[i]--, w[i + 1]--, w[i + 2]--;
-        jyun_num++;
-      }
-      if (r >= 1 && r <= 5) chanta_flag = 0;
-      int suit = kind_suit(i);
-      if (some_suit == -1) some_suit = suit;
-      else if (some_suit != suit) some_flag = 0;
+      sequence_take(i, a >= 2 && b >= 2 && c >= 2 && chow < 0);
     }
   }
+}
+
+// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles.
+void TableModel::sequence_take(int i, bool doubled) {
+  int* w = chk_cnt_work;
+  if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
+  const int d = doubled ? 2 : 1;
+  w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
+  peikou_num += d - 1;
+  jyun_num += d;
+  const int r = kind_rank(i);
+  if (r >= 1 && r <= 5) chanta_flag = 0;
+  int suit = kind_suit(i);
+  if (some_suit == -1) some_suit = suit;
+  else if (some_suit != suit) some_flag = 0;
 }
 
 void TableModel::an_chk(int seat, int win_tile) {
@@ -171,6 +174,15 @@ void TableModel::an_chk(int seat, int win_tile) {
         break;
       }
     }
+    triplet_take(seat, n, win, called);
+  }
+}
+
+// Records a triplet of kind n (called: one of the seat's own sets, its fu counted already) and
+// takes its tiles.
+void TableModel::triplet_take(int seat, int n, int win, bool called) {
+  int* w = chk_cnt_work;
+  {
     w[n] -= 3;
     if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
     koutsu_num++;
@@ -312,6 +324,112 @@ int TableModel::classify_ready(int pass, int pk, int left, int* discard) {
   return 0;
 }
 
+// The pair stage's record of pair pk: its flags and its fu (a dragon, the seat wind, the round wind).
+void TableModel::pair_stage(int seat, int pk) {
+  atama_hai = pk;
+  pair_flags(pk);
+  if (pk >= 27 && pk <= 30) kaze_atama = 1, kaze_num = 1;
+  if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
+  if (pk == 26 + ji_kaze[seat]) hu[seat] += 2;
+  if (pk == 26 + ba_kaze) hu[seat] += 2;
+}
+
+// The reading record of one split found by the search: pair pk, the seat's own sets, then the sets
+// found (kind * 2 + 1 a triplet, kind * 2 a sequence) in ascending order, equal sequences doubled.
+void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
+                             const int* found, int nfound, int win_tile) {
+  int* w = chk_cnt_work;
+  for (int j = 0; j < present_num; j++) w[present[j]] = chk_cnt[present[j] + 1];
+  w[pk] -= 2;
+  hu[seat] = set_fu;
+  toitsu_num = 0;
+  reading_reset();
+  pair_stage(seat, pk);
+  const int win = norm(win_tile);
+  for (int k = 0; k < 4; k++) {
+    naki_hai_work[k] = -1, naki_kind_work[k] = -1;
+    int kind = set_kind[k], key = set_key[k];
+    if (kind == 0) sequence_take(key, false);
+    else if (kind >= 1 && kind <= 3) triplet_take(seat, key - 1, win, true);
+  }
+  naki_left = 0;
+  for (int i = 0; i < nfound; i++) {
+    int k = found[i] / 2;
+    if (found[i] & 1) {
+      triplet_take(seat, k, win, false);
+    } else if (i + 1 < nfound && found[i + 1] == found[i]) {
+      sequence_take(k, true);
+      i++;
+    } else {
+      sequence_take(k, false);
+    }
+  }
+}
+
+// Whether 13 tiles (kind counts; the no tile ignored) split into sets and one wait: a single
+// (4 sets + 1), a pair and a two-tile wait (pair, adjacent or one-gap), or six pairs and a single.
+// *shape gets the wait shape of the split found (1 single, 2 dual pung, 3 two-sided, 4 closed,
+// 5 edge).
+bool TableModel::ready_split(int* c, int* shape) {
+  int pairs = 0, singles = 0;
+  for (int k = 0; k < 34; k++) pairs += c[k] == 2, singles += c[k] == 1;
+  if (pairs == 6 && singles == 1) {
+    *shape = 1;
+    return true;
+  }
+  // pair: the pair taken (0/1); wait: 0 none yet, 1 a single, 2 a two-tile wait (its shape in *shape).
+  auto search = [&](auto&& self, int from, int pair, int wait) -> bool {
+    int k = from;
+    while (k < 34 && c[k] == 0) k++;
+    if (k == 34) return (pair == 0 && wait == 1) || (pair == 1 && wait == 2);
+    const bool seq = k < 27 && kind_rank(k) <= 6;
+    if (c[k] >= 3) {
+      c[k] -= 3;
+      bool r = self(self, k, pair, wait);
+      c[k] += 3;
+      if (r) return true;
+    }
+    if (seq && c[k + 1] > 0 && c[k + 2] > 0) {
+      c[k]--, c[k + 1]--, c[k + 2]--;
+      bool r = self(self, k, pair, wait);
+      c[k]++, c[k + 1]++, c[k + 2]++;
+      if (r) return true;
+    }
+    if (c[k] >= 2 && !pair) {
+      c[k] -= 2;
+      bool r = self(self, k, 1, wait);
+      c[k] += 2;
+      if (r) return true;
+    }
+    if (wait == 0) {
+      if (c[k] >= 2) {  // a second pair: the dual-pung wait
+        c[k] -= 2;
+        bool r = self(self, k, pair, 2);
+        c[k] += 2;
+        if (r) return *shape = 2, true;
+      }
+      if (k < 27 && kind_rank(k) <= 7 && c[k + 1] > 0) {
+        c[k]--, c[k + 1]--;
+        bool r = self(self, k, pair, 2);
+        c[k]++, c[k + 1]++;
+        if (r) return *shape = (kind_rank(k) == 0 || kind_rank(k) == 7) ? 5 : 3, true;
+      }
+      if (k < 27 && kind_rank(k) <= 6 && c[k + 2] > 0) {
+        c[k]--, c[k + 2]--;
+        bool r = self(self, k, pair, 2);
+        c[k]++, c[k + 2]++;
+        if (r) return *shape = 4, true;
+      }
+      c[k]--;
+      bool r = self(self, k, pair, 1);
+      c[k]++;
+      if (r) return *shape = 1, true;
+    }
+    return false;
+  };
+  return search(search, 0, 0, 0);
+}
+
 void TableModel::set_player_act(int idx) {
   act_flag[idx] = 1;
   act_any = 1;
@@ -413,7 +531,49 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     ReadingSave rec;
     int w[40], nokori[30], key[4], kind[4];
   } single;
-  const int seat_wind = 26 + ji_kaze[seat], round_wind = 26 + ba_kaze;
+  auto pair_refused = [&](int pk, int held) {
+    for (int k = 0; k < 4; k++) {
+      int kind = set_kind[k], key = set_key[k];
+      if (kind >= 1 && kind <= 3 && key == pk + 1) return true;
+      if (kind == 0 && pk >= key && pk <= key + 2 && held < 3) return true;
+    }
+    return false;
+  };
+  // Scores the complete reading now in the record; true when it was kept with two doubled sequences.
+  auto score_reading = [&]() -> bool {
+    for (int i = 0; i < koutsu_num && i < 4; i++)
+      if (koutsu_hai[i] == atama_hai && atama_hai >= 0) return false;  // a pair inside a triplet
+    agari_any = 1;
+    for (int s = 0; s < 3 && !ittsu_flag && jyun_start_num >= 3; s++) {
+      int got = 0;
+      for (int j = 0; j < jyun_start_num; j++) {
+        int v = jyun_start[j];
+        if (v == 9 * s) got |= 1;
+        else if (v == 9 * s + 3) got |= 2;
+        else if (v == 9 * s + 6) got |= 4;
+      }
+      if (got == 7) ittsu_flag = 1;
+    }
+    hu_save[seat] = hu[seat];
+    // The same reading found again (the other pass often finds it) scores the same and can never
+    // become the chosen one: it is scored once.
+    ReadingSave& cur = scored[scored_num < 8 ? scored_num : 7];
+    reading_store(cur);
+    cur.hu_reading = hu[seat];
+    for (int i = 0; i < scored_num && i < 8; i++)
+      if (&scored[i] != &cur && std::memcmp(&scored[i], &cur, offsetof(ReadingSave, han_score)) == 0) return false;
+    if (scored_num < 8) scored_num++;
+    yaku_chk_r(seat, agari_hai_work, jyun[seat]);
+    int h = han[seat], f = hu[seat];
+    if (!chosen || h > agari_best.han_score || (h == agari_best.han_score && f > agari_best.hu_score)) {
+      chosen = true;
+      agari_best = cur;
+      agari_best.han_score = h;
+      agari_best.hu_score = f;
+      return peikou_num == 2;
+    }
+    return false;
+  };
   for (int pass = 0; pass < 2 && !kokushi_done; pass++) {
     for (int pi = 0; pi < present_num; pi++) {
       const int pk = present[pi];
@@ -460,19 +620,8 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         }
         continue;  // never complete: its leftovers are two tiles or more
       } else {
-        bool refused = false;
-        for (int k = 0; k < 4; k++) {
-          int kind = set_kind[k], key = set_key[k];
-          if (kind >= 1 && kind <= 3 && key == pk + 1) refused = true;
-          if (kind == 0 && pk >= key && pk <= key + 2 && held < 3) refused = true;
-        }
-        if (refused) continue;
-        atama_hai = pk;
-        pair_flags(pk);
-        if (pk >= 27 && pk <= 30) kaze_atama = 1, kaze_num = 1;
-        if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
-        if (pk == seat_wind) hu[seat] += 2;
-        if (pk == round_wind) hu[seat] += 2;
+        if (pair_refused(pk, held)) continue;
+        pair_stage(seat, pk);
         for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
         w[pk] -= 2;
         for (int pi = 0; pi < present_num; pi++) {
@@ -544,40 +693,89 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       }
       // 6.7 A complete reading is scored.
       if (left != 0 || naki_left != 0) continue;
-      bool pair_in_triplet = false;
-      for (int i = 0; i < koutsu_num && i < 4; i++) pair_in_triplet |= koutsu_hai[i] == atama_hai;
-      if (pair_in_triplet && atama_hai >= 0) continue;
-      agari_any = 1;
-      for (int s = 0; s < 3 && !ittsu_flag && jyun_start_num >= 3; s++) {
-        int got = 0;
-        for (int j = 0; j < jyun_start_num; j++) {
-          int v = jyun_start[j];
-          if (v == 9 * s) got |= 1;
-          else if (v == 9 * s + 3) got |= 2;
-          else if (v == 9 * s + 6) got |= 4;
+      if (score_reading()) break;  // two doubled sequences kept: nothing later in this pass beats it
+    }
+  }
+
+  // The two passes read greedily and miss a few complete hands (1s 2222s 333s 44s 55s 88s is
+  // 123 222 345 345 88). When neither found one, every way of splitting the tiles into sets is
+  // searched, and each is scored like the readings above.
+  if (!chosen && !kokushi_done) {
+    for (int pi = 0; pi < present_num; pi++) {
+      const int pk = present[pi], held = chk_cnt[pk + 1];
+      if (held < 2 || pk == KIND_NONE || pair_refused(pk, held)) continue;
+      int base[40] = {};
+      for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
+      base[pk] -= 2;
+      bool ok = true;
+      for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
+        int kind = set_kind[k], key = set_key[k];
+        if (kind == 0 && key >= 0 && key + 2 < 27) {
+          for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
+        } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+          ok &= (base[key - 1] -= 3) >= 0;
         }
-        if (got == 7) ittsu_flag = 1;
       }
-      hu_save[seat] = hu[seat];
-      // The same reading found again (the other pass often finds it) scores the same and can never
-      // become the chosen one: it is scored once.
-      ReadingSave& cur = scored[scored_num < 8 ? scored_num : 7];
-      reading_store(cur);
-      cur.hu_reading = hu[seat];
-      bool seen = false;
-      for (int i = 0; i < scored_num && i < 8 && !seen; i++)
-        seen = &scored[i] != &cur && std::memcmp(&scored[i], &cur, offsetof(ReadingSave, han_score)) == 0;
-      if (seen) continue;
-      if (scored_num < 8) scored_num++;
-      yaku_chk_r(seat, agari_hai_work, jyun[seat]);
-      int h = han[seat], f = hu[seat];
-      if (!chosen || h > agari_best.han_score || (h == agari_best.han_score && f > agari_best.hu_score)) {
-        chosen = true;
-        agari_best = cur;
-        agari_best.han_score = h;
-        agari_best.hu_score = f;
-        if (peikou_num == 2) break;  // two doubled sequences: nothing later in this pass beats it
+      if (!ok) continue;
+      int found[4], nfound = 0;  // sets found: kind * 2 + (1 for a triplet)
+      auto each_split = [&](auto&& self, int from) -> void {
+        int k = from;
+        while (k < 40 && base[k] == 0) k++;
+        if (k == 40) {
+          build_split(seat, pk, set_fu, set_key, set_kind, found, nfound, win_tile);
+          score_reading();
+          return;
+        }
+        if (nfound == 4 || k >= 34) return;
+        if (base[k] >= 3) {
+          base[k] -= 3;
+          found[nfound++] = k * 2 + 1;
+          self(self, k);
+          nfound--;
+          base[k] += 3;
+        }
+        if (k < 27 && kind_rank(k) <= 6 && base[k + 1] > 0 && base[k + 2] > 0) {
+          base[k]--, base[k + 1]--, base[k + 2]--;
+          found[nfound++] = k * 2;
+          self(self, k);
+          nfound--;
+          base[k]++, base[k + 1]++, base[k + 2]++;
+        }
+      };
+      each_split(each_split, 0);
+    }
+  }
+
+  // Likewise the greedy readings miss a few ready hands (222345556677s + 2z waits on 2z alone).
+  // When nothing was found ready or complete, the tiles are searched for a ready split.
+  if (!chosen && !kokushi_done && !tenpai_flag) {
+    int base[40] = {};
+    for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
+    bool ok = true;
+    for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
+      int kind = set_kind[k], key = set_key[k];
+      if (kind == 0 && key >= 0 && key + 2 < 27) {
+        for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
+      } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+        ok &= (base[key - 1] -= 3) >= 0;
       }
+    }
+    int real = 0;
+    for (int k = 0; k < 39; k++) real += base[k];
+    if (ok && real + 3 * sets >= 13) {
+      int shape = 0;
+      if (base[KIND_NONE] > 0 || real + 3 * sets == 13) {  // the 13 tiles as they are
+        if (ready_split(base, &shape)) machi_sute = KIND_NONE, tenpai_flag = 1;
+      } else {
+        for (int j = 0; j < present_num && !tenpai_flag; j++) {  // 14 tiles: after which discard
+          int d = present[j];
+          if (d == KIND_NONE) continue;
+          base[d]--;
+          if (ready_split(base, &shape)) machi_sute = d, tenpai_flag = 1;
+          base[d]++;
+        }
+      }
+      if (tenpai_flag) machi_kind = machi_kind_best = shape;
     }
   }
 

@@ -346,6 +346,12 @@ class TableModel {
   int classify_ready(int pass, int pk, int left, int* discard);
   int extended_wait(int a, int b, int* wait);
   int list_leftovers();
+  void sequence_take(int i, bool doubled);
+  void triplet_take(int seat, int n, int win, bool called);
+  void pair_stage(int seat, int pk);
+  bool ready_split(int* counts, int* shape);
+  void build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind, const int* found,
+                   int nfound, int win_tile);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);

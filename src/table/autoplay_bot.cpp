@@ -94,7 +94,7 @@ void autoplayBotAct(MainScene& t) {
   };
   // After the hand: the full-screen area, then the result screen's way on.
   if (t.agari_kakutei == 1) {
-    if (t.share_open == 0 && t.modal_open == 0) autoplayTap(t.input_result_btn);
+    if (t.share_open == 0 && t.modal_open == 0) autoplayTap(t.result_btn);
     return;
   }
   if ((t.game_mode == 2 || t.ryukyoku == 1) && autoplayTap(t.tap_area)) return;

@@ -18,6 +18,7 @@
 #include "rules/table_model.h"
 
 class ModalLayer;
+class CountLabel;
 
 // A list of sprites the scene keeps (each one retained while it is in the list).
 using SpriteList = std::vector<eng::Sprite*>;
@@ -284,8 +285,8 @@ class MainScene : public eng::Layer, public TableModel {
   void exhaustive_draw_r();
   // Takes one of the support item from the profile (never below 0) and saves it.
   void item_consume_r(int item);
-  // Opens a dialog of the result screen or the quit confirmation, modalCallBack2 closing it.
-  // False when there is no dialog to open.
+  // Opens a dialog of the result screen or the quit confirmation at draw order 30, modalCallBack2
+  // closing it. False when there is no dialog to open.
   bool result_dialog_open_r(ModalLayer* dialog);
   // Leaves the table for the scene after a match (music stops, 1 s fade).
   void leave_match_r();
@@ -344,8 +345,7 @@ class MainScene : public eng::Layer, public TableModel {
   SnsPost sns_post_data;
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
-  eng::Sprite* input_sns_btn[2] = {};    // share buttons (the result screen shows them)
-  eng::Sprite* input_result_btn = nullptr;  // the result screen's continue button
+  // The share buttons and the continue button are the result screen's (sns_btn, result_btn below).
   // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
   void cancel_offer_r();
   // After the opponent's win: every offer to the player goes, and the full-screen area with the next
@@ -365,4 +365,45 @@ class MainScene : public eng::Layer, public TableModel {
   void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
   void buttons_z_restore_r();
   // ---- end of player input ----
+  // ---- Settlement and result screen (src/result/) ----
+ public:
+  // Tag groups of the result screen beyond the ones above (indexes into tag_base).
+  static constexpr int TAG_RESULT_NAKI = 25;       // 4600: result set bodies, set x 4 + tile
+  static constexpr int TAG_RESULT_DORA = 26;       // 4650: indicator k at 2k, under-indicator at 2k + 1
+  static constexpr int TAG_RESULT_DORA_FACE = 27;  // 4660: their faces
+  static constexpr int TAG_RESULT_NAKI_FACE = 28;  // 4700: result set faces
+  // Builds the result screen's pictures, labels, buttons and yaku-line movies (hidden); setup calls it.
+  void create_result_sprites();
+  // Fills the result panel for the hand's outcome: the winner's hand and sets, the indicators, the
+  // win type, the number labels and the buttons the outcome allows.
+  void result_show_r();
+  // Puts the first 11 earned yaku names, one a line, into the result's yaku text.
+  void result_yaku_text_r();
+  // The limit movie (1..10) the yaku display ends with for h han and fu, 0 none.
+  static int limit_movie_no(int h, int fu, bool yakuman);
+  int settle_done = 0;  // 1 once agari_btn_r has paid this hand (it pays once)
+
+  eng::LayerColor* result_dim = nullptr;         // darkens the table under the result
+  eng::Sprite* result_panel[2] = {};             // "image/06_result_panel.png", "..._panel2.png"
+  eng::Sprite* result_kind = nullptr;            // win-type cell of "image/06_result_kind.png"
+  eng::Label* result_who = nullptr;              // whose hand the panel shows
+  CountLabel* result_hu_label = nullptr;         // fu
+  CountLabel* result_han_label = nullptr;        // han
+  CountLabel* result_ten_label = nullptr;        // points
+  eng::Sprite* result_hu_word = nullptr;         // "符" caption
+  eng::Sprite* result_han_word = nullptr;        // "飜" caption
+  eng::Sprite* result_ten_word = nullptr;        // "点" caption
+  eng::Label* result_dora_caption[2] = {};       // "ドラ", "裏ドラ"
+  eng::Label* result_yaku_text = nullptr;        // the yaku names, one a line (shown when no movie runs)
+  eng::Sprite* chip_window = nullptr;            // "image/00_window_chip.png"
+  CountLabel* get_chip_label = nullptr;          // chips won in the run
+  CountLabel* p_chip_label = nullptr;            // chips owned
+  eng::Sprite* sns_btn[2] = {};                  // "image/btn_sns_01.png", "image/btn_sns_03.png"
+  eng::Label* sns_invite_label = nullptr;        // the share invitation
+  eng::Sprite* result_btn = nullptr;             // "image/00_btn_01.png": on to the continuation
+ private:
+  void result_place_tile(int body_tag, int face_tag, int code, bool back, float x, float y);
+  void result_hide_tile(int body_tag, int face_tag);
+ public:
+  // ---- end of settlement and result screen ----
 };

@@ -69,7 +69,6 @@ void MainScene::result_continue_r() {
 
 bool MainScene::result_dialog_open_r(ModalLayer* dialog) {
   if (!dialog) return false;
-  modal_open = 1;
   addChild(dialog, kDialogZ);
   dialog->show([this](eng::Ref*) { modalCallBack2(); });
   return true;

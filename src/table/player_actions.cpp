@@ -118,10 +118,3 @@ void MainScene::player_cancel_r() {
     for (int g : {TAG_OPTION, TAG_OPTION_FACE})
       if (eng::Sprite* s = tagged(g, k)) s->setVisible(false);
 }
-
-void MainScene::agari_btn_r() {
-  // Stand-in until the settlement and the result screen exist: the won hand stays on show.
-  agari_kakutei = 1;
-  game_mode = 1;
-  mode_step = 1;
-}

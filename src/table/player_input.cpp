@@ -62,12 +62,12 @@ void MainScene::input_setup_r() {
     if (!b) b = add_picture(file, x, y, 13);
     if (b) b->setVisible(false);
   };
-  button(input_sns_btn[0], "image/btn_sns_01.png", 1920 - 560, 90);
-  button(input_sns_btn[1], "image/btn_sns_03.png", 1920 - 560, 210);
-  button(input_result_btn, "image/00_btn_01.png", 1920 - 180, 90);
-  touch_listen_r(input_sns_btn[0], [this] { sns_btn_r(1); }, false);
-  touch_listen_r(input_sns_btn[1], [this] { sns_btn_r(2); }, false);
-  touch_listen_r(input_result_btn, [this] { result_btn_r(); }, false);
+  button(sns_btn[0], "image/btn_sns_01.png", 1920 - 560, 90);
+  button(sns_btn[1], "image/btn_sns_03.png", 1920 - 560, 210);
+  button(result_btn, "image/00_btn_01.png", 1920 - 180, 90);
+  touch_listen_r(sns_btn[0], [this] { sns_btn_r(1); }, false);
+  touch_listen_r(sns_btn[1], [this] { sns_btn_r(2); }, false);
+  touch_listen_r(result_btn, [this] { result_btn_r(); }, false);
 }
 
 // ---- Hand tiles ----
@@ -275,9 +275,9 @@ void MainScene::tap_area_r() {
   save_profile();
   if (tap_area) tap_area->setVisible(false);
   if (next_btn) next_btn->setVisible(false);
-  if (input_result_btn) {
-    input_result_btn->setLocalZOrder(10);
-    input_result_btn->setVisible(true);
+  if (result_btn) {
+    result_btn->setLocalZOrder(10);
+    result_btn->setVisible(true);
   }
   agari_seat = -1;
   agari_kakutei = 1;

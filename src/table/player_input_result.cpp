@@ -12,7 +12,7 @@ void MainScene::sns_btn_r(int kind) {
   table_se(11);
   if (!(agari_kakutei == 1 || reach[0] > 2) || modal_open == 1 || share_open == 1) return;
   share_open = 1;
-  for (eng::Sprite* b : {input_sns_btn[0], input_sns_btn[1], input_result_btn})
+  for (eng::Sprite* b : {sns_btn[0], sns_btn[1], result_btn})
     if (b) b->setLocalZOrder(0);
   sns_post_r(kind);
 }
@@ -44,8 +44,8 @@ void MainScene::sns_post_r(int kind) {
 }
 
 void MainScene::modalCallBack3() {
-  if (input_result_btn) input_result_btn->setLocalZOrder(10);
-  for (eng::Sprite* b : input_sns_btn)
+  if (result_btn) result_btn->setLocalZOrder(10);
+  for (eng::Sprite* b : sns_btn)
     if (b) b->setLocalZOrder(13);
   share_open = 0;
 }

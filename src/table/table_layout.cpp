@@ -91,6 +91,7 @@ void MainScene::layout_table() {
   layout_labels();
   layout_buttons();
   layout_movies();
+  create_result_sprites();
   dora_show_r(0);
 }
 

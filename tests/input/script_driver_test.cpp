@@ -66,8 +66,9 @@ std::string recordWin(uint64_t seed, const std::string& dir, std::string& script
       autoplayRecordNote("shot " + dir + "/yaku.png");
       yaku = true;
     }
-    const bool result_up = t->input_result_btn && t->input_result_btn->isVisible();
-    const bool settled = t->agari_kakutei == 1 && (result_up || (t->game_mode == 1 && t->mode_step == 1));
+    const bool result_up = t->result_btn && t->result_btn->isVisible();
+    // The player's result shows its yaku lines after the settlement; the shot waits for the last.
+    const bool settled = t->agari_kakutei == 1 && result_up && (t->agari_seat != 0 || t->yaku_line_prev >= 11);
     if (settled) {
       if (t->agari_seat != 0) break;  // not the player's win
       autoplayRecordNote("frames 120");  // the counters and the limit movie settle
@@ -77,7 +78,7 @@ std::string recordWin(uint64_t seed, const std::string& dir, std::string& script
       dump = rd::scriptDump();
       break;
     }
-    autoplayBotAct(*t);
+    if (t->agari_kakutei != 1) autoplayBotAct(*t);  // a decided hand is watched to its result
     InputTest::frame();
     autoplayRecordFrame();
   }

@@ -1,4 +1,6 @@
 // Win detection edge cases: thirteen orphans, seven pairs, called sets, the no-tile code, waits.
+#include <algorithm>
+
 #include "table_fixture.h"
 
 namespace {
@@ -55,6 +57,17 @@ TEST_F(Detect, CompletedPungByClaimIsOpen) {
   t.agari_arg = 0;
   ASSERT_EQ(t.agari_chk_r(0, t.tehai[0], 27, 0, 0, t.naki_hai[0], t.naki_kind[0]), 2);
   EXPECT_EQ(t.hu_save[0], 8);
+}
+
+TEST_F(Detect, CompleteHandsTheGreedyPassesMiss) {
+  // 123 222 345 345 + 88: jyun-first and an-first readings both leave tiles over.
+  EXPECT_EQ(judge("12222333445588s", 0, 2), 2);
+  EXPECT_EQ(t.koutsu_num, 1);
+  EXPECT_EQ(t.peikou_num, 1);
+  HandTable ht("1222233345588s");
+  ASSERT_TRUE(ht.ok) << ht.err;
+  std::vector<int> w = ht.waits();
+  EXPECT_NE(std::find(w.begin(), w.end(), 22), w.end());  // 4s completes it
 }
 
 TEST(Waits, CalledChowTilesAreNeverReused) {
