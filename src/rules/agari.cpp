@@ -324,6 +324,22 @@ int TableModel::classify_ready(int pass, int pk, int left, int* discard) {
   return 0;
 }
 
+// Kind counts of the running win test without the tiles of the seat's own sets (they keep their own
+// tiles); false when a set's tiles are not all there.
+bool TableModel::counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const {
+  for (int k = 0; k < 40; k++) base[k] = chk_cnt[k + 1];
+  bool ok = true;
+  for (int k = 0; k < 4 && ok; k++) {
+    int kind = set_kind[k], key = set_key[k];
+    if (kind == 0 && key >= 0 && key + 2 < 27) {
+      for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
+    } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+      ok &= (base[key - 1] -= 3) >= 0;
+    }
+  }
+  return ok;
+}
+
 // The pair stage's record of pair pk: its flags and its fu (a dragon, the seat wind, the round wind).
 void TableModel::pair_stage(int seat, int pk) {
   atama_hai = pk;
@@ -704,19 +720,9 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     for (int pi = 0; pi < present_num; pi++) {
       const int pk = present[pi], held = chk_cnt[pk + 1];
       if (held < 2 || pk == KIND_NONE || pair_refused(pk, held)) continue;
-      int base[40] = {};
-      for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
+      int base[40];
+      if (!counts_without_own_sets(base, set_key, set_kind) || base[pk] < 2) continue;
       base[pk] -= 2;
-      bool ok = true;
-      for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
-        int kind = set_kind[k], key = set_key[k];
-        if (kind == 0 && key >= 0 && key + 2 < 27) {
-          for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
-        } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-          ok &= (base[key - 1] -= 3) >= 0;
-        }
-      }
-      if (!ok) continue;
       int found[4], nfound = 0;  // sets found: kind * 2 + (1 for a triplet)
       auto each_split = [&](auto&& self, int from) -> void {
         int k = from;
@@ -749,17 +755,8 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // Likewise the greedy readings miss a few ready hands (222345556677s + 2z waits on 2z alone).
   // When nothing was found ready or complete, the tiles are searched for a ready split.
   if (!chosen && !kokushi_done && !tenpai_flag) {
-    int base[40] = {};
-    for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
-    bool ok = true;
-    for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
-      int kind = set_kind[k], key = set_key[k];
-      if (kind == 0 && key >= 0 && key + 2 < 27) {
-        for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
-      } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-        ok &= (base[key - 1] -= 3) >= 0;
-      }
-    }
+    int base[40];
+    bool ok = counts_without_own_sets(base, set_key, set_kind);
     int real = 0;
     for (int k = 0; k < 39; k++) real += base[k];
     if (ok && real + 3 * sets >= 13) {

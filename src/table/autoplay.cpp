@@ -89,8 +89,7 @@ HandRecord playAutoTable(MainScene* t, bool check) {
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
     bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
-    // Once decided the table shows the result: the settlement takes its under-indicators from the wall.
-    if (check && !ron_offer && !decided) {
+    if (check && !ron_offer && !decided) {  // in play; the settlement's bookkeeping is not play
       const char* bad = t->check_invariants();
       if (bad[0]) {
         r.error = true;
@@ -100,9 +99,6 @@ HandRecord playAutoTable(MainScene* t, bool check) {
     }
     if (!decided) decided = hand_over(*t, r);
     if (decided && t->result_continued > 0) return r;
-    // A settled win whose result screen has no way on (no continue button): the hand ends there.
-    if (decided && t->game_mode == 1 && t->mode_step == 1 && !(t->result_btn && t->result_btn->isVisible()))
-      return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;

@@ -94,7 +94,9 @@ void autoplayBotAct(MainScene& t) {
   };
   // After the hand: the full-screen area, then the result screen's way on.
   if (t.agari_kakutei == 1) {
-    if (t.share_open == 0 && t.modal_open == 0) autoplayTap(t.result_btn);
+    // The way on, once the yaku display has shown its last line (or there is none to show).
+    const bool shown = t.game_mode == 1 && (t.yaku_line_prev >= 11 || t.mode_step == 1);
+    if (shown && t.share_open == 0 && t.modal_open == 0) autoplayTap(t.result_btn);
     return;
   }
   if ((t.game_mode == 2 || t.ryukyoku == 1) && autoplayTap(t.tap_area)) return;

@@ -345,7 +345,7 @@ class MainScene : public eng::Layer, public TableModel {
   SnsPost sns_post_data;
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
-  // The share buttons and the continue button are the result screen's (sns_btn, result_btn below).
+  int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
   // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
   void cancel_offer_r();
   // After the opponent's win: every offer to the player goes, and the full-screen area with the next
@@ -365,6 +365,7 @@ class MainScene : public eng::Layer, public TableModel {
   void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
   void buttons_z_restore_r();
   // ---- end of player input ----
+
   // ---- Settlement and result screen (src/result/) ----
  public:
   // Tag groups of the result screen beyond the ones above (indexes into tag_base).
@@ -401,6 +402,7 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* sns_btn[2] = {};                  // "image/btn_sns_01.png", "image/btn_sns_03.png"
   eng::Label* sns_invite_label = nullptr;        // the share invitation
   eng::Sprite* result_btn = nullptr;             // "image/00_btn_01.png": on to the continuation
+  eng::Label* result_tap_hint = nullptr;         // "tap to go on", when there is no button
  private:
   void result_place_tile(int body_tag, int face_tag, int code, bool back, float x, float y);
   void result_hide_tile(int body_tag, int face_tag);

@@ -57,14 +57,7 @@ void MainScene::input_setup_r() {
   touch_listen_r(tap_area, [this] { tap_area_r(); }, false);
   // The next-button picture of the drawn-hand screen lies over the full-screen area: the same tap.
   touch_listen_r(next_btn, [this] { tap_area_r(); }, false);
-  // The result screen's buttons, hidden until a result is on show.
-  auto button = [this](eng::Sprite*& b, const char* file, float x, float y) {
-    if (!b) b = add_picture(file, x, y, 13);
-    if (b) b->setVisible(false);
-  };
-  button(sns_btn[0], "image/btn_sns_01.png", 1920 - 560, 90);
-  button(sns_btn[1], "image/btn_sns_03.png", 1920 - 560, 210);
-  button(result_btn, "image/00_btn_01.png", 1920 - 180, 90);
+  // The result screen's buttons (the result screen shows them).
   touch_listen_r(sns_btn[0], [this] { sns_btn_r(1); }, false);
   touch_listen_r(sns_btn[1], [this] { sns_btn_r(2); }, false);
   touch_listen_r(result_btn, [this] { result_btn_r(); }, false);
@@ -273,12 +266,10 @@ void MainScene::tap_area_r() {
   Global::renzoku_all_win = 0;
   Global::taikyoku_num += 1;
   save_profile();
-  if (tap_area) tap_area->setVisible(false);
   if (next_btn) next_btn->setVisible(false);
-  if (result_btn) {
-    result_btn->setLocalZOrder(10);
-    result_btn->setVisible(true);
-  }
+  result_yaku_text_r();
+  result_show_r();
+  if (result_btn) result_btn->setVisible(true);  // the way on, whoever won
   agari_seat = -1;
   agari_kakutei = 1;
   table_bgm(5);

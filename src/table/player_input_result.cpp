@@ -12,8 +12,13 @@ void MainScene::sns_btn_r(int kind) {
   table_se(11);
   if (!(agari_kakutei == 1 || reach[0] > 2) || modal_open == 1 || share_open == 1) return;
   share_open = 1;
-  for (eng::Sprite* b : {sns_btn[0], sns_btn[1], result_btn})
-    if (b) b->setLocalZOrder(0);
+  // Lowered under the dialog; their own draw orders come back when it closes.
+  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
+  for (int k = 0; k < 3; k++)
+    if (buttons[k]) {
+      share_btn_z[k] = buttons[k]->getLocalZOrder();
+      buttons[k]->setLocalZOrder(0);
+    }
   sns_post_r(kind);
 }
 
@@ -44,9 +49,10 @@ void MainScene::sns_post_r(int kind) {
 }
 
 void MainScene::modalCallBack3() {
-  if (result_btn) result_btn->setLocalZOrder(10);
-  for (eng::Sprite* b : sns_btn)
-    if (b) b->setLocalZOrder(13);
+  if (Global::postSnsFlag && sns_invite_label) sns_invite_label->setString("対局結果をみんなにシェアしよう！");
+  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
+  for (int k = 0; k < 3; k++)
+    if (buttons[k]) buttons[k]->setLocalZOrder(share_btn_z[k]);
   share_open = 0;
 }
 

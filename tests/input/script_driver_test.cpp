@@ -62,13 +62,13 @@ std::string recordWin(uint64_t seed, const std::string& dir, std::string& script
       autoplayRecordNote("shot " + dir + "/mid.png");
       mid = true;
     }
-    if (!yaku && t->agari_seat == 0 && t->yaku_line >= 2) {
+    if (!yaku && t->agari_seat == 0 && t->agari_kakutei == 1 && t->yaku_line >= 1) {
       autoplayRecordNote("shot " + dir + "/yaku.png");
       yaku = true;
     }
-    const bool result_up = t->result_btn && t->result_btn->isVisible();
-    // The player's result shows its yaku lines after the settlement; the shot waits for the last.
-    const bool settled = t->agari_kakutei == 1 && result_up && (t->agari_seat != 0 || t->yaku_line_prev >= 11);
+    // The result screen once the yaku display is over.
+    const bool settled =
+        t->agari_kakutei == 1 && t->game_mode == 1 && (t->yaku_line_prev >= 11 || t->mode_step == 1);
     if (settled) {
       if (t->agari_seat != 0) break;  // not the player's win
       autoplayRecordNote("frames 120");  // the counters and the limit movie settle

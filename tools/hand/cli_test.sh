@@ -47,6 +47,15 @@ if [ "$lines" != 4 ] || [[ "$(printf '%s\n' "$out" | sed -n 2p)" != '{"error": '
   fails=$((fails + 1))
 fi
 
+# A NUL byte spoils only its own line, and a line of exactly 4095 bytes is still a case.
+out=$(printf '123m\0x\n19m19p19s1234567z\n%4095s\n' '19m19p19s1234567z' | "$bin" --batch)
+if [ "$(printf '%s\n' "$out" | wc -l)" != 3 ] || [[ "$(printf '%s\n' "$out" | sed -n 1p)" != *'NUL byte'* ]] ||
+   [[ "$(printf '%s\n' "$out" | sed -n 2p)" != *'"count": 13'* ]] ||
+   [[ "$(printf '%s\n' "$out" | sed -n 3p)" != *'"count": 13'* ]]; then
+  echo "FAIL batch_line_faults: $out"
+  fails=$((fails + 1))
+fi
+
 # Errors: one JSON object and status 2.
 expect bad_char 2 '{"error": "hand: unexpected character '"'"'x'"'"' at position 4"}' 123x
 expect bad_honour 2 'no honour tile' 123m456p789s11z558z
