@@ -72,11 +72,18 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   }
   if (director->getRunningScene()) director->replaceScene(scene);
   else director->runWithScene(scene);
+  return playAutoTable(t, check);
+}
+
+HandRecord playAutoTable(MainScene* t, bool check) {
+  HandRecord r;
+  eng::Director* director = eng::Director::getInstance();
   Progress last = progress_of(*t);
   long still = 0;
+  AutoplayDialogBot dialogs;
   bool decided = false;  // the outcome is recorded; the result screen is still to be left
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
-    autoplayBotAct(*t);
+    if (!dialogs.act(*t)) autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
     autoplayRecordFrame();
     // While a win on the opponent's discard is offered the tile sits in the river and in the
@@ -103,6 +110,22 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   r.error = true;
   r.error_text = "the hand could not end: " + state_text(*t);
   return r;
+}
+
+MainScene* continueAutoRun(MainScene* t, int& streak, std::string& error) {
+  eng::Director* director = eng::Director::getInstance();
+  AutoplayDialogBot bot;
+  streak = Global::renzoku_win;  // as settled: the result screen's first tap keeps a win's streak
+  for (long frame = 0; frame < kStuckFrames; frame++) {
+    MainScene* now = MainScene::fromScene(director->getRunningScene());
+    if (now && now != t) return now;  // the old table is gone from here on
+    // The result screen shows the settled run until the first tap leaves it.
+    if (!director->isTransitioning() && !bot.act(*t)) autoplayBotAct(*t);
+    director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
+  }
+  error = "the table could not be left: " + state_text(*t) + " taps " + std::to_string(t->result_continued);
+  return nullptr;
 }
 
 std::string handJson(int index, const HandRecord& r) {

@@ -34,6 +34,20 @@ void autoplayRecordFrame();
 // The hand slot the bot discards.
 int autoplayBotDiscard(MainScene& table);
 
+// The bot in front of the table's dialogs, as a person in a run would answer them: it stakes the
+// chips after every win (the game takes them after the fifth), goes on at the end of a run, uses
+// every offered item and never quits. It taps the answer at its screen position once the dialog has
+// popped in. Call once before each frame; true while a dialog is open (the table waits then).
+class AutoplayDialogBot {
+ public:
+  bool act(MainScene& table);
+
+ private:
+  const void* seen_ = nullptr;  // the dialog last looked at (compared, never followed)
+  int waited_ = 0;              // frames it has been on show
+  int pause_ = 0;               // frames until the next tap
+};
+
 // How one hand ended.
 struct HandRecord {
   int winner = -1;  // 0 player, 1 opponent, -1 exhaustive draw
@@ -52,6 +66,13 @@ struct HandRecord {
 // phase does not change for 10 minutes of game time is stopped and recorded as an error. When
 // `check` is set the table's invariants are checked after every frame (an error when broken).
 HandRecord playAutoHand(const GameInfo& game, bool check = false);
+// The same for a table that is already running (the next hand of a run).
+HandRecord playAutoTable(MainScene* table, bool check = false);
+
+// After a hand of a run has ended: taps through its result screen and the dialogs until the next
+// table is running, and returns it. Null with `error` when the table could not be left. `streak`
+// gets the run's wins as the result screen shows them (before the fifth win's take resets them).
+MainScene* continueAutoRun(MainScene* table, int& streak, std::string& error);
 
 // One JSON line of a hand.
 std::string handJson(int index, const HandRecord& r);

@@ -17,6 +17,7 @@
 #include "engine/sprite_batch.h"
 #include "rules/table_model.h"
 
+class ModalLayer;
 class CountLabel;
 
 // A list of sprites the scene keeps (each one retained while it is in the list).
@@ -128,13 +129,23 @@ class MainScene : public eng::Layer, public TableModel {
   // Presses the cancel button: takes back an offered win or the riichi, or declines calls/redeal.
   void player_cancel_r();
 
-  // ---- Support-item offers ----
-  // Opens the offer dialog of support item `item` (17..21). Until the item dialogs exist the offer is
-  // recorded (last_item_offer) and answered "no" at once, as the dialog's no button would.
+  // ---- Support items (match_items.cpp) ----
+  // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.
+  // An item the player does not own is never offered: the offer then counts as declined.
   void item_offer_r(int item);
-  // The item dialogs' closing callback, chosen by Global::item_num.
+  // The item dialogs' closing callback: what the answer (Global::item_num) does.
   void modalCallBack();
+  // The rules offer the replacement-draw item after the player's kong.
+  void on_rinshan_item_offer() override;
   int last_item_offer = 0;  // the last item offered this hand, 0 none
+
+  // ---- Leaving the result screen and the match (match_continuation.cpp) ----
+  // The next hand of a winning run: a new table with no stacking item, the run kept.
+  static void next_run_hand_r();
+  // The character's unlock after a run of more than four wins: effect 25, the marks, flag 2 saved.
+  void chara_unlock_r();
+  eng::Label* unlock_label = nullptr;  // the unlock marks, made when first shown
+  int match_left = 0;                  // 1 once this table has asked to be replaced
 
   // ---- Counters the loop keeps (read by tests and the autoplayer) ----
   int counted_draws = 0;      // draws that counted toward tsumo_cnt, both seats
@@ -272,6 +283,13 @@ class MainScene : public eng::Layer, public TableModel {
   void player_ready_offers();
   void player_arrows();
   void exhaustive_draw_r();
+  // Takes one of the support item from the profile (never below 0) and saves it.
+  void item_consume_r(int item);
+  // Opens a dialog of the result screen or the quit confirmation at draw order 30, modalCallBack2
+  // closing it. False when there is no dialog to open.
+  bool result_dialog_open_r(ModalLayer* dialog);
+  // Leaves the table for the scene after a match (music stops, 1 s fade).
+  void leave_match_r();
   // Win test of the seat's hand with `tile` in slot 13 (40 tests readiness of the 13 tiles).
   int win_test(int seat, int tile, int ron);
   void hide_call_buttons();
@@ -311,9 +329,10 @@ class MainScene : public eng::Layer, public TableModel {
   // Packs the won hand for the share dialog and opens it; closing callback modalCallBack3.
   void sns_post_r(int kind);
   void modalCallBack3();
-  // Opens the quit confirmation ModalMainResultcheck. Until the dialog exists it answers "no" at once.
+  // Opens the quit confirmation ModalMainResultcheck (match_continuation.cpp).
   void quit_dialog_open_r();
-  // Leaves the result screen into the continuation dialogs. Until they exist it only records the tap.
+  // A tap that leaves the result screen: the first one ends a lost run or greets a won hand, the next
+  // leaves the table or opens the stake question (match_continuation.cpp).
   void result_continue_r();
   // What sns_post_r hands the share dialog.
   struct SnsPost {

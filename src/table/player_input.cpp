@@ -291,12 +291,6 @@ void MainScene::quit_btn_r() {
   quit_dialog_open_r();
 }
 
-void MainScene::quit_dialog_open_r() {
-  // No confirmation dialog yet: the match goes on, as after its "no".
-  eng::log("quit confirmation: 対局を終了しますか？ (answered no)");
-  modalCallBack2();
-}
-
 void MainScene::modalCallBack2() {
   modal_open = 0;
   if (Global::result_modal_flg == 8) buttons_z_restore_r();

@@ -61,9 +61,3 @@ void MainScene::result_btn_r() {
   if (agari_kakutei != 1 || modal_open == 1 || share_open == 1) return;
   result_continue_r();
 }
-
-void MainScene::result_continue_r() {
-  // No continuation dialogs yet: the tap is counted, the table stays on its result.
-  result_continued++;
-  eng::log("result screen left (continuation %d)", result_continued);
-}

@@ -78,7 +78,7 @@ std::string recordWin(uint64_t seed, const std::string& dir, std::string& script
       dump = rd::scriptDump();
       break;
     }
-    autoplayBotAct(*t);
+    if (t->agari_kakutei != 1) autoplayBotAct(*t);  // a decided hand is watched to its result
     InputTest::frame();
     autoplayRecordFrame();
   }
