@@ -78,3 +78,77 @@ TEST_F(InputTest, GalleryOfMoments) {
     }
   }
 }
+
+namespace {
+
+// The player discards the drawn tile; the opponent then draws `code` and throws it.
+void discardAndFeed(MainScene* t, int code) {
+  InputTest::tap(InputTest::face(t, 13));
+  InputTest::tap(InputTest::face(t, 13));
+  InputTest::nextDraw(t, code);
+}
+
+bool callWindow(MainScene* t) {
+  return InputTest::frameUntil([t] { return t->teban == 1 && t->turn_step == 2 && t->naki_wait == 1; }, 200);
+}
+
+}  // namespace
+
+TEST_F(InputTest, GalleryOfSetUpMoments) {
+  const std::string dir = shotDir();
+  auto shot = [&](const std::string& name) { eng::Headless::savePNG(dir + "/" + name + ".png"); };
+  {  // nine waits on show, a closed kong and its new indicator
+    MainScene* t = startTable();
+    inertOpponent(t);
+    const int gates[13] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
+    giveHand(t, 0, gates);
+    nextDraw(t, 34);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    tap(face(t, 13));
+    frame();
+    shot("wait_display");
+    tap(face(t, 13));
+    ASSERT_TRUE(untilPlayerDiscards(t));
+  }
+  {
+    MainScene* t = startTable();
+    inertOpponent(t);
+    const int hand[13] = {1, 2, 3, 34, 34, 34, 10, 11, 12, 19, 20, 21, 33};
+    giveHand(t, 0, hand);
+    nextDraw(t, 34);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    tap(t->kan_btn);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    frame(60);
+    shot("closed_kan");
+  }
+  {  // a kong on a discard, its indicator after the discard
+    MainScene* t = startTable();
+    inertOpponent(t);
+    const int hand[13] = {1, 2, 3, 9, 9, 9, 10, 11, 12, 19, 20, 21, 33};
+    giveHand(t, 0, hand);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    discardAndFeed(t, 9);
+    ASSERT_TRUE(callWindow(t));
+    frame();
+    shot("kan_pon_window");
+    tap(t->kan_btn);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    tap(face(t, 13));
+    tap(face(t, 13));
+    frame(60);
+    shot("open_kan");
+  }
+  {  // a chow among three on the candidate panel
+    MainScene* t = startTable();
+    inertOpponent(t);
+    const int hand[13] = {1, 2, 3, 4, 5, 6, 12, 13, 15, 16, 19, 20, 21};
+    giveHand(t, 0, hand);
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    discardAndFeed(t, 14);
+    ASSERT_TRUE(callWindow(t));
+    tap(t->chi_btn);
+    frame(30);
+    shot("chi_panel");
+  }
+}
