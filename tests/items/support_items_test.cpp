@@ -274,3 +274,22 @@ TEST_F(ItemsTest, AnAnswerNeverTakesACountBelowZero) {
     t->game_mode = 0;
   }
 }
+
+TEST_F(ItemsTest, DecliningTheOneShotLeavesTheRiichiToTakeBack) {
+  Global::p_item_list[18] = 1;
+  MainScene* t = startTable();
+  t->com_ai_on = 0;
+  giveHand(t, 0, kReady);
+  nextDraw(t, k9s);
+  ASSERT_TRUE(untilPlayerDiscards(t));
+  tap(t->reach_btn);
+  answer(dialogOn(t), 1);
+  EXPECT_EQ(Global::item_num, 0);
+  EXPECT_EQ(Global::p_item_list[18], 1);
+  EXPECT_EQ(t->reach_btn->getLocalZOrder(), 2);
+  frameUntil([t] { return t->skip_frames == 0; });
+  ASSERT_TRUE(t->cancel_btn->isVisible());
+  tap(t->cancel_btn);
+  EXPECT_EQ(t->reach[0], 0);  // taken back: the cancel button still answers
+  EXPECT_EQ(t->reach_ok, 1);
+}
