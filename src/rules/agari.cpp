@@ -355,7 +355,7 @@ void TableModel::pair_stage(int seat, int pk) {
 void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
                              const int* found, int nfound, int win_tile) {
   int* w = chk_cnt_work;
-  for (int j = 0; j < present_num; j++) w[present[j]] = chk_cnt[present[j] + 1];
+  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
   w[pk] -= 2;
   hu[seat] = set_fu;
   toitsu_num = 0;
@@ -488,7 +488,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 4. Thirteen orphans.
   int* w = chk_cnt_work;
-  for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
   bool kokushi_done = false, kokushi_win = false;
   {
     int distinct = 0;
@@ -610,7 +610,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         // A single candidate reads the hand the same way whichever tile it is: read it once per
         // pass and lay the same reading down again for the others.
         if (single.pass != pass) {
-          for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+          std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
           if (pass == 0) an_chk(seat, win_tile), jyun_chk();
           else jyun_chk(), an_chk(seat, win_tile);
           single.left = list_leftovers();
@@ -638,7 +638,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       } else {
         if (pair_refused(pk, held)) continue;
         pair_stage(seat, pk);
-        for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+        std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
         w[pk] -= 2;
         for (int pi = 0; pi < present_num; pi++) {
           const int k = present[pi];
@@ -652,7 +652,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         auto undo_and_extract = [&] {
           toitsu_num = 0;
           if (extra_pairs) {  // without extra pairs the counts and flags are already the pair's alone
-            for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+            std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
             w[pk] -= 2;
             pair_flags(pk);
           }
@@ -674,7 +674,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
             undo_and_extract();
           } else {
             if (pass == 0) {
-              for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+              std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
               w[pk] -= 2;
               pair_flags(pk);
               jyun_chk();
@@ -759,14 +759,27 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     bool ok = counts_without_own_sets(base, set_key, set_kind);
     int real = 0;
     for (int k = 0; k < 39; k++) real += base[k];
-    if (ok && real + 3 * sets >= 13) {
+    // A ready hand has at most one lone tile (a single with no neighbour within two ranks): its
+    // single wait. Fourteen tiles ready after a discard have at most two, and then one is the discard.
+    auto lone = [&](int k) {
+      if (k >= 34 || base[k] != 1) return false;
+      if (k >= 27) return true;
+      const int r = kind_rank(k);
+      for (int d = -2; d <= 2; d++)
+        if (d && r + d >= 0 && r + d <= 8 && base[k + d] > 0) return false;
+      return true;
+    };
+    int lones = 0;
+    for (int j = 0; j < present_num; j++) lones += lone(present[j]);
+    const bool thirteen = base[KIND_NONE] > 0 || real + 3 * sets == 13;
+    if (ok && real + 3 * sets >= 13 && lones <= (thirteen ? 1 : 2)) {
       int shape = 0;
-      if (base[KIND_NONE] > 0 || real + 3 * sets == 13) {  // the 13 tiles as they are
+      if (thirteen) {  // the 13 tiles as they are
         if (ready_split(base, &shape)) machi_sute = KIND_NONE, tenpai_flag = 1;
       } else {
         for (int j = 0; j < present_num && !tenpai_flag; j++) {  // 14 tiles: after which discard
           int d = present[j];
-          if (d == KIND_NONE) continue;
+          if (d == KIND_NONE || (lones == 2 && !lone(d))) continue;
           base[d]--;
           if (ready_split(base, &shape)) machi_sute = d, tenpai_flag = 1;
           base[d]++;

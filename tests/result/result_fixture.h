@@ -27,7 +27,7 @@ class ResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogQuiet(true);
-    ASSERT_TRUE(eng::Headless::start(std::string(RD_BINARY_DIR) + "/assets"));
+    ASSERT_TRUE(eng::Headless::start(RD_ASSET_DIR));
     eng::clearMissingAssets();
     db_path = dir.file("profile.db");
     eng::UserDefault::getInstance()->setDatabasePath(db_path);
