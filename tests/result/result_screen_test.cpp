@@ -94,7 +94,7 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
       // The table's tap after the opponent's win or the drawn hand builds the panel.
       t->agari_seat = c.seat == 1 ? 1 : 0;
       t->ryukyoku = c.seat < 0 ? 1 : 0;
-      t->ron_flg = spec.ron;
+      t->ron_flg = hand_args.ron;
       t->result_show_r();
     }
     EXPECT_EQ(shown(t->result_hu_label), c.fu_han);
@@ -118,7 +118,7 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
     }
     // The win type: self-drawn, on a discard, or the drawn-hand cell.
     float cell = t->result_kind->getTextureRect().origin.x;
-    EXPECT_EQ(cell, c.seat < 0 ? 636 : spec.ron ? 318 : 0);
+    EXPECT_EQ(cell, c.seat < 0 ? 636 : hand_args.ron ? 318 : 0);
     // The winner's tiles are the ones shown; a drawn hand has no winning tile to show.
     int w = c.seat == 1 ? 1 : 0, m = t->naki_num(w);
     EXPECT_EQ(faceCode(sprite(TAG_RESULT_FACE, 0)), t->tehai[w][3 * m]);
