@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/demo_scene.h"
+#include "app/script_driver.h"
 #include "app/settings.h"
 #include "engine/app.h"
 #include "engine/director.h"
@@ -40,7 +41,8 @@ int runGame(const rd::Settings& settings) {
 int main(int argc, char** argv) {
   rd::Settings settings;
   std::string error;
-  if (!takeMatchArgs(argc, argv, g_match, error)) {
+  std::string script;  // --script FILE
+  if (!rd::takeScriptArg(argc, argv, script, error) || !takeMatchArgs(argc, argv, g_match, error)) {
     std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
     return 2;
   }
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
   eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
 
+  if (!script.empty()) return rd::runScript(script);
   if (g_match.autoplay) return runAutoplay(g_match);
   // One branch per run mode.
   switch (settings.mode) {

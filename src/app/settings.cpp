@@ -35,7 +35,8 @@ const char* usageText() {
          "  --data DIR          writable folder (default $XDG_DATA_HOME/riichi-duel)\n"
          "  --assets DIR        asset tree (default the tree baked by the build)\n"
          "  --headless          no window (SDL dummy video, software renderer, silent audio)\n"
-         "  --screenshot FILE   headless: render the first scene to FILE (PNG) and quit\n";
+         "  --screenshot FILE   headless: render the first scene to FILE (PNG) and quit\n"
+         "  --script FILE       headless: run the commands of FILE (tap, frames, wait, shot, match, seed, dump)\n";
 }
 
 bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Settings& out, std::string& error) {

@@ -122,6 +122,7 @@ bool ModalMainResultcheck::init() {
         Global::renzoku_win = 0;
         Global::renzoku_win_flg = 0;
         Global::renzoku_all_win = 0;
+        Global::get_chip = 0;  // the run's chips are lost
         Global::taikyoku_num += 1;
         Global::saveData();
         match_exit::toHome();

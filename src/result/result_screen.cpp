@@ -23,7 +23,7 @@ constexpr float kFrontX = 0, kBackX = 654, kTileW = 136, kTileH = 218;
 // The hand row (lower panel).
 constexpr float kHandScale = 0.6f, kHandPitch = 86, kHandY = 385, kWinGap = 22, kSetGap = 30, kSetSpace = 16;
 // The indicators (upper panel, left): indicators on one row, under-indicators on the row below.
-constexpr float kDoraScale = 0.42f, kDoraX = 230, kDoraPitch = 62, kDoraY = 668, kUraY = 565;
+constexpr float kDoraScale = 0.42f, kDoraX = 230, kDoraPitch = 62, kDoraY = 680, kUraY = 582;
 // The yaku lines: two columns of six, the plate, its han number and the han word.
 constexpr float kLineScale = 0.62f, kLineTop = 1000, kLinePitch = 74;
 constexpr float kColumnX[2] = {880, 1520};
@@ -100,7 +100,7 @@ void MainScene::create_result_sprites() {
     }
   };
 
-  result_dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 170), 1920 * s, 1080 * s);
+  result_dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 225), 1920 * s, 1080 * s);
   if (result_dim) {
     result_dim->setPosition(ui_origin_x, ui_origin_y);
     addChild(result_dim, Z_DIM);
@@ -111,15 +111,15 @@ void MainScene::create_result_sprites() {
   if (result_panel[1]) result_panel[1]->setScaleY(0.62f * s);  // a band just high enough for the hand
 
   // Win type, whose hand, fu, han and points.
-  result_kind = picture("image/06_result_kind.png", 310, 978, Z_TEXT, 0.85f);
+  result_kind = picture("image/06_result_kind.png", 310, 990, Z_TEXT, 0.75f);
   if (result_kind) result_kind->setTextureRect(eng::Rect(0, 0, 318, 156));
-  result_who = text("", 28, 310, 893);
-  result_hu_label = counter(205, 828, 1.1f);
-  result_hu_word = picture("image/06_result_hu.png", 275, 828, Z_TEXT, 0.6f);
-  result_han_label = counter(375, 828, 1.1f);
-  result_han_word = picture("image/06_result_han.png", 445, 828, Z_TEXT, 0.6f);
-  result_ten_label = counter(290, 748, 1.5f);
-  result_ten_word = picture("image/06_result_ten.png", 470, 748, Z_TEXT, 0.7f);
+  result_who = text("", 28, 310, 914);
+  result_hu_label = counter(205, 852, 1.1f);
+  result_hu_word = picture("image/06_result_hu.png", 275, 852, Z_TEXT, 0.6f);
+  result_han_label = counter(375, 852, 1.1f);
+  result_han_word = picture("image/06_result_han.png", 445, 852, Z_TEXT, 0.6f);
+  result_ten_label = counter(290, 774, 1.5f);
+  result_ten_word = picture("image/06_result_ten.png", 470, 774, Z_TEXT, 0.7f);
 
   // Indicators.
   result_dora_caption[0] = text("ドラ", 26, 140, kDoraY);
@@ -161,7 +161,7 @@ void MainScene::create_result_sprites() {
       appendList(Result_y_han_moji_s_, word);
     }
   }
-  result_yaku_text = text("", 30, 1200, 815);
+  result_yaku_text = text("", 40, 1200, 780);
   if (result_yaku_text) result_yaku_text->setAlignment(eng::TextHAlignment::CENTER);
 
   // The hand and the sets (placed when shown: the row is centred on what it holds).
@@ -182,6 +182,7 @@ void MainScene::create_result_sprites() {
   if (get_chip_label) get_chip_label->setFixString("獲得チップ：", "");
   if (p_chip_label) p_chip_label->setFixString("所持チップ：", "");
   result_btn = picture("image/00_btn_01.png", 1680, 130, Z_TEXT, 1);
+  result_tap_hint = text("画面をタップして次へ", 32, 1660, 240);  // above where the button stands
 }
 
 void MainScene::result_show_r() {
@@ -264,6 +265,7 @@ void MainScene::result_show_r() {
                                                     : "1日1回限定!\nSNS投稿でチップをプレゼント!\n皆に戦績を自慢しよう!");
   for (eng::Node* n : std::initializer_list<eng::Node*>{sns_btn[0], sns_btn[1], sns_invite_label, result_btn})
     if (n) n->setVisible(player_win);
+  if (result_tap_hint) result_tap_hint->setVisible(!player_win);  // the whole screen leads on then
   for (eng::Node* n : std::initializer_list<eng::Node*>{chip_window, get_chip_label, p_chip_label})
     if (n) n->setVisible(true);
   if (get_chip_label) get_chip_label->setNum(player_win ? Global::get_chip : 0);

@@ -41,12 +41,13 @@ void MainScene::agari_btn_r() {
   settle_done = 1;
   agari_kakutei = 1;
 
-  // Under-indicators: one per indicator in play, drawn on from the wall.
+  // Under-indicators: one per indicator in play, read from the wall at the draw position onward.
+  // They stay in the wall (the hand draws no more), so the table's tile count still holds.
   int shown = 1 + kan_total();
   if (shown > 5) shown = 5;
   for (int i = 0; i < shown; i++) {
-    ura_dora_hyoji[i] = yama_idx <= 135 ? yama[yama_idx] : -1;
-    if (yama_idx <= 135) yama_idx++;
+    int p = yama_idx + i;
+    ura_dora_hyoji[i] = p >= 0 && p <= 135 ? yama[p] : -1;
   }
 
   // The final score, now with the under-indicators.

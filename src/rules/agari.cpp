@@ -324,6 +324,22 @@ int TableModel::classify_ready(int pass, int pk, int left, int* discard) {
   return 0;
 }
 
+// Kind counts of the running win test without the tiles of the seat's own sets (they keep their own
+// tiles); false when a set's tiles are not all there.
+bool TableModel::counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const {
+  for (int k = 0; k < 40; k++) base[k] = chk_cnt[k + 1];
+  bool ok = true;
+  for (int k = 0; k < 4 && ok; k++) {
+    int kind = set_kind[k], key = set_key[k];
+    if (kind == 0 && key >= 0 && key + 2 < 27) {
+      for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
+    } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+      ok &= (base[key - 1] -= 3) >= 0;
+    }
+  }
+  return ok;
+}
+
 // The pair stage's record of pair pk: its flags and its fu (a dragon, the seat wind, the round wind).
 void TableModel::pair_stage(int seat, int pk) {
   atama_hai = pk;
@@ -339,7 +355,7 @@ void TableModel::pair_stage(int seat, int pk) {
 void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
                              const int* found, int nfound, int win_tile) {
   int* w = chk_cnt_work;
-  for (int j = 0; j < present_num; j++) w[present[j]] = chk_cnt[present[j] + 1];
+  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
   w[pk] -= 2;
   hu[seat] = set_fu;
   toitsu_num = 0;
@@ -472,7 +488,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 4. Thirteen orphans.
   int* w = chk_cnt_work;
-  for (int k = 0; k < 40; k++) w[k] = chk_cnt[k + 1];
+  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
   bool kokushi_done = false, kokushi_win = false;
   {
     int distinct = 0;
@@ -594,7 +610,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         // A single candidate reads the hand the same way whichever tile it is: read it once per
         // pass and lay the same reading down again for the others.
         if (single.pass != pass) {
-          for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+          std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
           if (pass == 0) an_chk(seat, win_tile), jyun_chk();
           else jyun_chk(), an_chk(seat, win_tile);
           single.left = list_leftovers();
@@ -622,7 +638,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       } else {
         if (pair_refused(pk, held)) continue;
         pair_stage(seat, pk);
-        for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+        std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
         w[pk] -= 2;
         for (int pi = 0; pi < present_num; pi++) {
           const int k = present[pi];
@@ -636,7 +652,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
         auto undo_and_extract = [&] {
           toitsu_num = 0;
           if (extra_pairs) {  // without extra pairs the counts and flags are already the pair's alone
-            for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+            std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
             w[pk] -= 2;
             pair_flags(pk);
           }
@@ -658,7 +674,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
             undo_and_extract();
           } else {
             if (pass == 0) {
-              for (int pi = 0; pi < present_num; pi++) w[present[pi]] = chk_cnt[present[pi] + 1];
+              std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
               w[pk] -= 2;
               pair_flags(pk);
               jyun_chk();
@@ -704,19 +720,9 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     for (int pi = 0; pi < present_num; pi++) {
       const int pk = present[pi], held = chk_cnt[pk + 1];
       if (held < 2 || pk == KIND_NONE || pair_refused(pk, held)) continue;
-      int base[40] = {};
-      for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
+      int base[40];
+      if (!counts_without_own_sets(base, set_key, set_kind) || base[pk] < 2) continue;
       base[pk] -= 2;
-      bool ok = true;
-      for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
-        int kind = set_kind[k], key = set_key[k];
-        if (kind == 0 && key >= 0 && key + 2 < 27) {
-          for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
-        } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-          ok &= (base[key - 1] -= 3) >= 0;
-        }
-      }
-      if (!ok) continue;
       int found[4], nfound = 0;  // sets found: kind * 2 + (1 for a triplet)
       auto each_split = [&](auto&& self, int from) -> void {
         int k = from;
@@ -749,27 +755,31 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // Likewise the greedy readings miss a few ready hands (222345556677s + 2z waits on 2z alone).
   // When nothing was found ready or complete, the tiles are searched for a ready split.
   if (!chosen && !kokushi_done && !tenpai_flag) {
-    int base[40] = {};
-    for (int j = 0; j < present_num; j++) base[present[j]] = chk_cnt[present[j] + 1];
-    bool ok = true;
-    for (int k = 0; k < 4 && ok; k++) {  // the seat's own sets keep their own tiles
-      int kind = set_kind[k], key = set_key[k];
-      if (kind == 0 && key >= 0 && key + 2 < 27) {
-        for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
-      } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-        ok &= (base[key - 1] -= 3) >= 0;
-      }
-    }
+    int base[40];
+    bool ok = counts_without_own_sets(base, set_key, set_kind);
     int real = 0;
     for (int k = 0; k < 39; k++) real += base[k];
-    if (ok && real + 3 * sets >= 13) {
+    // A ready hand has at most one lone tile (a single with no neighbour within two ranks): its
+    // single wait. Fourteen tiles ready after a discard have at most two, and then one is the discard.
+    auto lone = [&](int k) {
+      if (k >= 34 || base[k] != 1) return false;
+      if (k >= 27) return true;
+      const int r = kind_rank(k);
+      for (int d = -2; d <= 2; d++)
+        if (d && r + d >= 0 && r + d <= 8 && base[k + d] > 0) return false;
+      return true;
+    };
+    int lones = 0;
+    for (int j = 0; j < present_num; j++) lones += lone(present[j]);
+    const bool thirteen = base[KIND_NONE] > 0 || real + 3 * sets == 13;
+    if (ok && real + 3 * sets >= 13 && lones <= (thirteen ? 1 : 2)) {
       int shape = 0;
-      if (base[KIND_NONE] > 0 || real + 3 * sets == 13) {  // the 13 tiles as they are
+      if (thirteen) {  // the 13 tiles as they are
         if (ready_split(base, &shape)) machi_sute = KIND_NONE, tenpai_flag = 1;
       } else {
         for (int j = 0; j < present_num && !tenpai_flag; j++) {  // 14 tiles: after which discard
           int d = present[j];
-          if (d == KIND_NONE) continue;
+          if (d == KIND_NONE || (lones == 2 && !lone(d))) continue;
           base[d]--;
           if (ready_split(base, &shape)) machi_sute = d, tenpai_flag = 1;
           base[d]++;

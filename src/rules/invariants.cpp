@@ -13,12 +13,9 @@ const char* TableModel::check_invariants() const {
     std::snprintf(msg, sizeof msg, what, a, b);
     return msg;
   };
-  int plain[41] = {}, red[38] = {}, in_play = 0;
+  int raw[38] = {};  // tiles in play by code
   auto add = [&](int c) {
-    if (!is_tile(c)) return;
-    plain[norm(c)]++;
-    if (is_red(c)) red[c]++;
-    in_play++;
+    if (is_tile(c)) raw[c]++;
   };
   for (int s = 0; s < 2; s++) {
     const int counters[4] = {chi_num[s], pon_num[s], minkan_num[s], ankan_num[s]};
@@ -75,10 +72,18 @@ const char* TableModel::check_invariants() const {
   // Under-indicators are read from the wall at the draw position onward: they never leave the wall.
   for (int i = 0; i < 5; i++)
     if (is_tile(dora_hyoji[i])) add(dora_hyoji[i]);
+  // On a table built by hand (no wall dealt) they are tiles like any other.
+  for (int i = 0; i < 5 && yama_idx == 0; i++)
+    if (is_tile(ura_dora_hyoji[i])) add(ura_dora_hyoji[i]);
+  int plain[35] = {}, in_play = 0;
+  for (int c = 1; c <= 37; c++) {
+    plain[norm(c)] += raw[c];
+    in_play += raw[c];
+  }
   for (int c = 1; c <= 34; c++)
     if (plain[c] > 4) return fail("%d copies of tile %d", plain[c], c);
   for (int c = 35; c <= 37; c++)
-    if (red[c] > tile_set_count(c)) return fail("%d copies of red five %d", red[c], c);
+    if (raw[c] > tile_set_count(c)) return fail("%d copies of red five %d", raw[c], c);
   if (yama_idx > 0) {
     // A dealt table: the wall is the whole set, and what left it is exactly what is in play.
     int wall[41] = {}, rest[41] = {};

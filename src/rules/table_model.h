@@ -4,7 +4,11 @@
 // from it and from the engine layer, so the routines are the scene's own members. Where a rule must
 // show something or play a sound it calls one of the virtual presentation hooks at the end of this
 // class; their defaults do nothing. The scene owns the model; one model serves one hand.
-// Hot routines never allocate: every array is a fixed member.
+// Hot routines never allocate: every array is a fixed member of the record (TableRecord).
+// A caller of a win test sets agari_arg first (1 the test tile is claimed, 0 self-drawn): the open or
+// concealed reading of a triplet the tile completes, and the yaku, follow it. Every win test scores
+// its complete readings, so the yaku fields, han, hu and ten_move hold the last reading scored;
+// callers score the hand again (yaku_chk_r) right after the test whose result they use.
 #pragma once
 
 #include "rules/tiles.h"
@@ -47,11 +51,10 @@ struct ReadingSave {
   int hu_score;    // final fu the yaku routine gave it
 };
 
-class TableModel {
- public:
-  TableModel();
-  virtual ~TableModel() = default;
-
+// The table record: every field of one hand, in declaration order, then the work fields of the
+// rule routines. Plain data, so a whole table is copied in one move (the evaluator starts every
+// case from a fresh one); the routines live in TableModel below.
+struct TableRecord {
   // ---- The table record, in declaration order ----
   double total_time = 0;   // seconds since the scene started
   double count_start = 0;  // start of the 5-second exchange countdown
@@ -194,6 +197,12 @@ class TableModel {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
+};
+
+class TableModel : public TableRecord {
+ public:
+  TableModel();
+  virtual ~TableModel() = default;
 
   // ---- Tiles and hand model ----
   // First concealed slot of the seat: 3 x its sets.
@@ -212,7 +221,9 @@ class TableModel {
   int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
 
   // ---- Win detection ----
-  // Reads a 14-tile hand: 2 complete, 1 ready after one discard (machi_sute), 0 otherwise.
+  // Reads a 14-tile hand (slot 13 = extra when ron is 0 or 1): 2 complete (the chosen reading in the
+  // record, its fu in hu[seat]), 1 ready after discarding machi_sute (39: ready as it is), 0 otherwise.
+  // Also sets kyushu[seat], nokori_min/nokori_hai and, for seat 0, the player's action flags.
   int agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
                   const int* set_kind);
   // Sequence extraction from chk_cnt_work.
@@ -350,6 +361,7 @@ class TableModel {
   void triplet_take(int seat, int n, int win, bool called);
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
+  bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
   void build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind, const int* found,
                    int nfound, int win_tile);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);

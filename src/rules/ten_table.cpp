@@ -39,4 +39,4 @@ constexpr TenTable::TenTable() : v() {
       }
 }
 
-constexpr TenTable TableModel::ten_table{};
+constexpr TenTable TableRecord::ten_table{};

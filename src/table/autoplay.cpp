@@ -72,15 +72,24 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   }
   if (director->getRunningScene()) director->replaceScene(scene);
   else director->runWithScene(scene);
+  return playAutoTable(t, check);
+}
+
+HandRecord playAutoTable(MainScene* t, bool check) {
+  HandRecord r;
+  eng::Director* director = eng::Director::getInstance();
   Progress last = progress_of(*t);
   long still = 0;
+  AutoplayDialogBot dialogs;
+  bool decided = false;  // the outcome is recorded; the result screen is still to be left
   for (r.frames = 0; r.frames < kHandFrames; r.frames++) {
-    autoplayBotAct(*t);
+    if (!dialogs.act(*t)) autoplayBotAct(*t);
     director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
     bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
-    if (check && !ron_offer) {
+    if (check && !ron_offer && !decided) {  // in play; the settlement's bookkeeping is not play
       const char* bad = t->check_invariants();
       if (bad[0]) {
         r.error = true;
@@ -88,7 +97,8 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
         return r;
       }
     }
-    if (hand_over(*t, r)) return r;
+    if (!decided) decided = hand_over(*t, r);
+    if (decided && t->result_continued > 0) return r;
     Progress now = progress_of(*t);
     if (now == last) {
       if (++still >= kStuckFrames) break;
@@ -100,6 +110,22 @@ HandRecord playAutoHand(const GameInfo& game, bool check) {
   r.error = true;
   r.error_text = "the hand could not end: " + state_text(*t);
   return r;
+}
+
+MainScene* continueAutoRun(MainScene* t, int& streak, std::string& error) {
+  eng::Director* director = eng::Director::getInstance();
+  AutoplayDialogBot bot;
+  streak = Global::renzoku_win;  // as settled: the result screen's first tap keeps a win's streak
+  for (long frame = 0; frame < kStuckFrames; frame++) {
+    MainScene* now = MainScene::fromScene(director->getRunningScene());
+    if (now && now != t) return now;  // the old table is gone from here on
+    // The result screen shows the settled run until the first tap leaves it.
+    if (!director->isTransitioning() && !bot.act(*t)) autoplayBotAct(*t);
+    director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
+  }
+  error = "the table could not be left: " + state_text(*t) + " taps " + std::to_string(t->result_continued);
+  return nullptr;
 }
 
 std::string handJson(int index, const HandRecord& r) {

@@ -9,14 +9,44 @@
 #include "profile/global.h"
 
 class MainScene;
+namespace eng {
+class Node;
+}
 
-// The bot in the player's seat: takes every offered win, declares riichi when offered, declines
-// calls and the redeal, and discards the ready-arrow tile or its least useful tile. It acts through
-// the player's actions, as the touch handlers do. Call once before each frame.
+// The bot in the player's seat: takes every offered win, declares riichi when offered, calls a pung
+// of a value tile, declines other calls and the redeal, discards the ready-arrow tile or its least
+// useful tile, taps through the drawn-hand screen and leaves the result screen. It acts only by
+// tapping the table's sprites at their screen positions. Call once before each frame.
 void autoplayBotAct(MainScene& table);
+
+// Finger down and up at the centre of a node shown on the screen (the real dispatcher, no frame
+// stepped); false when it is hidden.
+bool autoplayTap(eng::Node* node);
+
+// While `script` is set, every bot tap is written to it as script lines ("frames N" for the frames
+// stepped since the last tap, then "tap X Y"), so a hand can be replayed with --script. Null stops.
+void autoplayRecord(std::string* script);
+// Writes a line of its own (a shot, a dump) at this point of the recording.
+void autoplayRecordNote(const std::string& line);
+// Counts one stepped frame for the recording.
+void autoplayRecordFrame();
 
 // The hand slot the bot discards.
 int autoplayBotDiscard(MainScene& table);
+
+// The bot in front of the table's dialogs, as a person in a run would answer them: it stakes the
+// chips after every win (the game takes them after the fifth), goes on at the end of a run, uses
+// every offered item and never quits. It taps the answer at its screen position once the dialog has
+// popped in. Call once before each frame; true while a dialog is open (the table waits then).
+class AutoplayDialogBot {
+ public:
+  bool act(MainScene& table);
+
+ private:
+  const void* seen_ = nullptr;  // the dialog last looked at (compared, never followed)
+  int waited_ = 0;              // frames it has been on show
+  int pause_ = 0;               // frames until the next tap
+};
 
 // How one hand ended.
 struct HandRecord {
@@ -31,10 +61,18 @@ struct HandRecord {
   long frames = 0;
 };
 
-// Plays one hand of `game` to its end on the running engine (started headless). A hand whose
+// Plays one hand of `game` to its end on the running engine (started headless): through the result
+// screen until the bot has tapped its way on. A hand whose
 // phase does not change for 10 minutes of game time is stopped and recorded as an error. When
 // `check` is set the table's invariants are checked after every frame (an error when broken).
 HandRecord playAutoHand(const GameInfo& game, bool check = false);
+// The same for a table that is already running (the next hand of a run).
+HandRecord playAutoTable(MainScene* table, bool check = false);
+
+// After a hand of a run has ended: taps through its result screen and the dialogs until the next
+// table is running, and returns it. Null with `error` when the table could not be left. `streak`
+// gets the run's wins as the result screen shows them (before the fifth win's take resets them).
+MainScene* continueAutoRun(MainScene* table, int& streak, std::string& error);
 
 // One JSON line of a hand.
 std::string handJson(int index, const HandRecord& r);

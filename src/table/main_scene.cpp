@@ -80,6 +80,7 @@ bool MainScene::init() {
 
   hand_setup::setup_hand(*this, Global::game_info, Global::renzoku_win);
   layout_table();
+  input_setup_r();
   scheduleUpdate();
   return true;
 }

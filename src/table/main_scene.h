@@ -5,6 +5,7 @@
 // them again by node tag (tag_base entry + index). One scene serves exactly one hand.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/sprite_batch.h"
 #include "rules/table_model.h"
 
+class ModalLayer;
 class CountLabel;
 
 // A list of sprites the scene keeps (each one retained while it is in the list).
@@ -127,13 +129,23 @@ class MainScene : public eng::Layer, public TableModel {
   // Presses the cancel button: takes back an offered win or the riichi, or declines calls/redeal.
   void player_cancel_r();
 
-  // ---- Support-item offers ----
-  // Opens the offer dialog of support item `item` (17..21). Until the item dialogs exist the offer is
-  // recorded (last_item_offer) and answered "no" at once, as the dialog's no button would.
+  // ---- Support items (match_items.cpp) ----
+  // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.
+  // An item the player does not own is never offered: the offer then counts as declined.
   void item_offer_r(int item);
-  // The item dialogs' closing callback, chosen by Global::item_num.
+  // The item dialogs' closing callback: what the answer (Global::item_num) does.
   void modalCallBack();
+  // The rules offer the replacement-draw item after the player's kong.
+  void on_rinshan_item_offer() override;
   int last_item_offer = 0;  // the last item offered this hand, 0 none
+
+  // ---- Leaving the result screen and the match (match_continuation.cpp) ----
+  // The next hand of a winning run: a new table with no stacking item, the run kept.
+  static void next_run_hand_r();
+  // The character's unlock after a run of more than four wins: effect 25, the marks, flag 2 saved.
+  void chara_unlock_r();
+  eng::Label* unlock_label = nullptr;  // the unlock marks, made when first shown
+  int match_left = 0;                  // 1 once this table has asked to be replaced
 
   // ---- Counters the loop keeps (read by tests and the autoplayer) ----
   int counted_draws = 0;      // draws that counted toward tsumo_cnt, both seats
@@ -271,6 +283,13 @@ class MainScene : public eng::Layer, public TableModel {
   void player_ready_offers();
   void player_arrows();
   void exhaustive_draw_r();
+  // Takes one of the support item from the profile (never below 0) and saves it.
+  void item_consume_r(int item);
+  // Opens a dialog of the result screen or the quit confirmation at draw order 30, modalCallBack2
+  // closing it. False when there is no dialog to open.
+  bool result_dialog_open_r(ModalLayer* dialog);
+  // Leaves the table for the scene after a match (music stops, 1 s fade).
+  void leave_match_r();
   // Win test of the seat's hand with `tile` in slot 13 (40 tests readiness of the 13 tiles).
   int win_test(int seat, int tile, int ron);
   void hide_call_buttons();
@@ -280,6 +299,72 @@ class MainScene : public eng::Layer, public TableModel {
   void agari_btn_r();
   // One yaku line is done: its han label and han-word picture, the line counter advances.
   void AnimSectionEnd();
+
+  // ---- Player input (src/table/player_input*.cpp) ----
+  // Every touchable sprite of the table has its own one-by-one listener: the touch counts only inside
+  // the sprite's content rectangle, is swallowed and dims the sprite while held.
+ public:
+  // Registers the listeners of the hand tiles, the buttons, the option panel and its arrows and the
+  // full-screen area (init calls it once, after the sprites exist).
+  void input_setup_r();
+  // Registers one listener on `node`; `action` runs on touch-began when `on_began`, else on touch-ended.
+  void touch_listen_r(eng::Node* node, std::function<void()> action, bool on_began);
+  // The handlers, one per sprite.
+  void tehai_touch_r(int slot);   // hand tile face (touch-began): raise, discard, or exchange
+  void reach_btn_r();             // riichi (touch-began)
+  void chi_btn_r();
+  void pon_btn_r();
+  void kan_btn_r();
+  void option_panel_r();          // confirms the chow or kong candidate on show
+  void option_arrow_r(int step);  // -1 the previous candidate, +1 the next
+  void cancel_btn_r();
+  void agari_touch_r();           // the win button
+  void kyushu_btn_r();            // nine-orphans redeal: a new table through a 1.5 s fade
+  void tap_area_r();              // continues after the opponent's win or a drawn hand
+  void quit_btn_r();
+  void sns_btn_r(int kind);       // share buttons: 1 "image/btn_sns_01.png", 2 "image/btn_sns_03.png"
+  void result_btn_r();            // the result screen's continue button
+  // Closing callback of the quit confirmation.
+  void modalCallBack2();
+  // Packs the won hand for the share dialog and opens it; closing callback modalCallBack3.
+  void sns_post_r(int kind);
+  void modalCallBack3();
+  // Opens the quit confirmation ModalMainResultcheck (match_continuation.cpp).
+  void quit_dialog_open_r();
+  // A tap that leaves the result screen: the first one ends a lost run or greets a won hand, the next
+  // leaves the table or opens the stake question (match_continuation.cpp).
+  void result_continue_r();
+  // What sns_post_r hands the share dialog.
+  struct SnsPost {
+    int kind = 0;
+    int tehai[14] = {};  // concealed tiles from the first concealed slot, zero-padded
+    int naki[4][5] = {};  // per set: kind, then its four tiles; -1 without a set
+    int yaku[20] = {};   // yaku numbers as shared (10 as 45, dora as 45 + count), zero-padded
+    int mangan_kind = 0;
+  };
+  SnsPost sns_post_data;
+  int sns_post_count = 0;      // share dialogs opened this hand
+  int result_continued = 0;    // taps on the result screen's continue button
+  int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
+  // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
+  void cancel_offer_r();
+  // After the opponent's win: every offer to the player goes, and the full-screen area with the next
+  // button waits for the tap that continues.
+  void tap_area_show_r();
+
+ private:
+  void hand_rest_r();             // every hand tile back to its resting height
+  void machi_show_r(int slot);    // the wait display for discarding `slot`
+  void machi_hide_r();
+  void option_open_r(int kind);   // the candidate panel of a chow (0) or kong (2)
+  void option_draw_r();           // the tiles of the candidate on show
+  void option_close_r();
+  // After the player's call (banner 0 chow, 1 pung, 2 kong): buttons, panel and waits hide, the hand
+  // is laid out with its new set, the called discard is tinted when it was one.
+  void call_shown_r(int kind, bool on_discard);
+  void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
+  void buttons_z_restore_r();
+  // ---- end of player input ----
 
   // ---- Settlement and result screen (src/result/) ----
  public:
@@ -317,6 +402,7 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* sns_btn[2] = {};                  // "image/btn_sns_01.png", "image/btn_sns_03.png"
   eng::Label* sns_invite_label = nullptr;        // the share invitation
   eng::Sprite* result_btn = nullptr;             // "image/00_btn_01.png": on to the continuation
+  eng::Label* result_tap_hint = nullptr;         // "tap to go on", when there is no button
  private:
   void result_place_tile(int body_tag, int face_tag, int code, bool back, float x, float y);
   void result_hide_tile(int body_tag, int face_tag);

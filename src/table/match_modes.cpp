@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/director.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "result/match_exit.h"
 #include "rules/random.h"
 #include "table/autoplay.h"
 #include "table/main_scene.h"
@@ -47,6 +49,10 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
   int kept = 1;
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
+    if (!std::strcmp(arg, "--runs")) {
+      out.runs = true;
+      continue;
+    }
     bool ours = !std::strcmp(arg, "--match") || !std::strcmp(arg, "--autoplay") || !std::strcmp(arg, "--seed");
     if (!ours) {
       argv[kept++] = argv[i];
@@ -85,9 +91,17 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
   return true;
 }
 
+void setNewMatchAfterMatch(const GameInfo& game) {
+  match_exit::setHomeSceneFactory([game] {
+    Global::game_info = game;
+    return MainScene::createScene();
+  });
+}
+
 eng::Scene* matchFirstScene(const MatchModes& modes) {
   Global::game_info = modes.game;
   if (modes.seeded) rd::seed_random(modes.seed);
+  setNewMatchAfterMatch(modes.game);
   return MainScene::createScene();
 }
 
@@ -98,18 +112,30 @@ int runAutoplay(const MatchModes& modes) {
     return 1;
   }
   table_sound_mute(true);
-  MainScene::profile_saves = false;  // a soak run never touches the player's profile
+  // The hands are recorded in the profile of the --data folder (hands played, wins, yaku collection).
+  Global::loadData();
   if (modes.seeded) rd::seed_random(modes.seed);
   GameInfo game = modes.match ? modes.game : GameInfo{1, 0, 1};
+  setNewMatchAfterMatch(game);
   int wins[2] = {0, 0}, exhaustive = 0, riichi[2] = {0, 0}, calls[2] = {0, 0}, errors = 0;
+  int runs = 0, longest_run = 0;
+  MainScene* next = nullptr;  // the next hand of a run, already on the table
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < modes.hands; i++) {
-    Global::renzoku_win = 0;  // every hand starts a fresh run
-    Global::item_num = 0;
-    HandRecord r = playAutoHand(game);
+    if (!modes.runs) Global::renzoku_win = 0;  // every hand starts a fresh run
+    if (Global::renzoku_win == 0) runs++;
+    HandRecord r;
+    if (next) {
+      r = playAutoTable(next);
+    } else {
+      Global::item_num = 0;
+      r = playAutoHand(game);
+    }
+    next = nullptr;
     if (r.error) {
       errors++;
       std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, r.error_text.c_str());
+      Global::renzoku_win = 0;
       continue;
     }
     std::printf("%s\n", handJson(i, r).c_str());
@@ -119,14 +145,31 @@ int runAutoplay(const MatchModes& modes) {
       riichi[s] += r.riichi[s];
       calls[s] += r.calls[s];
     }
+    if (!modes.runs || i + 1 == modes.hands) continue;
+    MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
+    int streak = 0;
+    std::string error = "the hand's table is not running";
+    if (table) next = continueAutoRun(table, streak, error);
+    if (r.winner == 0 && streak > longest_run) longest_run = streak;
+    if (!next) {
+      errors++;
+      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, error.c_str());
+      Global::renzoku_win = 0;
+    }
   }
+  Global::saveData();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  char run_totals[128] = "";
+  if (modes.runs)
+    std::snprintf(run_totals, sizeof run_totals, ", \"runs\": %d, \"longest_run\": %d, \"chips\": %d", runs,
+                  longest_run, Global::p_chip);
   std::printf(
       "{\"hands\": %d, \"wins\": [%d, %d], \"exhaustive\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], "
-      "\"errors\": %d, \"hands_per_second\": %.1f}\n",
+      "\"errors\": %d, \"hands_per_second\": %.1f%s}\n",
       modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors,
-      seconds > 0 ? modes.hands / seconds : 0.0);
+      seconds > 0 ? modes.hands / seconds : 0.0, run_totals);
   std::fflush(stdout);
+  match_exit::setHomeSceneFactory(nullptr);
   eng::Headless::shutdown();
   return errors == 0 ? 0 : 1;
 }

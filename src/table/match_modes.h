@@ -1,6 +1,7 @@
 // The two ways to start a match without the menus: `--match CHARA,ITEM,SEAT` opens the table with
 // that match configuration, and `--autoplay N --seed S` plays N hands headless with a bot in the
-// player's seat and prints one JSON line per hand and a line of totals (soak and speed runs).
+// player's seat and prints one JSON line per hand and a line of totals (soak and speed runs); with
+// `--runs` the bot stakes the chips after every win, so hands follow one another as runs.
 #pragma once
 
 #include <cstdint>
@@ -19,17 +20,21 @@ struct MatchModes {
   int hands = 0;          // hands to play
   bool seeded = false;    // --seed was given
   uint64_t seed = 0;
+  bool runs = false;      // --runs: the autoplayer stakes after every win (a run of up to five)
 };
 
-// Takes --match, --autoplay and --seed (with their values) out of argv, leaving the other arguments
+// Takes --match, --autoplay and --seed (with their values) and --runs out of argv, leaving the other arguments
 // for the program's settings; false with a one-line error for a missing or malformed value.
 bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error);
 
 // Parses "CHARA,ITEM,SEAT" (seat 1..3, item -1..16, chara 0 and up); false when malformed.
 bool parseGameInfo(const std::string& text, GameInfo& out);
 
-// The first scene of a --match run: the table with Global::game_info set from the arguments.
+// The first scene of a --match run: the table with Global::game_info set from the arguments. The
+// end of a match starts a new one with the same configuration (there is no home menu yet).
 eng::Scene* matchFirstScene(const MatchModes& modes);
+// After a match ends, a new table of `game` follows.
+void setNewMatchAfterMatch(const GameInfo& game);
 
 // Plays the autoplay run headless (the engine must not be started yet); returns the exit status:
 // 0 only when every hand ended.

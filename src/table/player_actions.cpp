@@ -31,12 +31,7 @@ void MainScene::player_reach_r() {
   ten_show_r();
   reach_bou = std::min(99, reach_bou + 1);
   if (Global::p_item_list[18] > 0 && tsumo_cnt < tsumo_max - 1) {
-    eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-    for (int k = 0; k < 7; k++) {
-      if (!buttons[k]) continue;
-      btn_z_save[k] = float(buttons[k]->getLocalZOrder());
-      buttons[k]->setLocalZOrder(0);
-    }
+    buttons_z_save_r();  // the offer's answer gives them back
     item_offer_r(18);
   }
   skip_frames = 30;
@@ -122,52 +117,4 @@ void MainScene::player_cancel_r() {
   for (int k = 0; k < 4; k++)
     for (int g : {TAG_OPTION, TAG_OPTION_FACE})
       if (eng::Sprite* s = tagged(g, k)) s->setVisible(false);
-}
-
-void MainScene::item_offer_r(int item) {
-  // Stand-in until the item dialogs exist: the offer is answered "no" at once.
-  last_item_offer = item;
-  Global::item_num = 0;
-  modalCallBack();
-}
-
-void MainScene::modalCallBack() {
-  auto consume = [this](int id) {
-    Global::p_item_list[id] = std::max(0, Global::p_item_list[id] - 1);
-    save_profile();
-  };
-  switch (Global::item_num) {
-    case 17:
-      count_start = total_time;
-      if (exchange_prompt) exchange_prompt->setVisible(true);
-      if (exchange_count) exchange_count->setVisible(true);
-      consume(17);
-      Global::item_num = 0;
-      game_mode = 3;
-      break;
-    case 18: {
-      eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-      if (reach_btn) reach_btn->setLocalZOrder(2);
-      for (int k = 0; k < 7; k++)
-        if (buttons[k]) buttons[k]->setLocalZOrder(int(btn_z_save[k]));
-      break;
-    }
-    case 19:
-    case 20:
-      agari_hai_set_r(yama_idx);
-      consume(Global::item_num);
-      item_modal = 2;
-      break;
-    case 21:
-      agari_hai_set_r(yama_idx);
-      consume(21);
-      item_modal = 0;
-      break;
-    default:
-      if (Global::p_item_list[21] >= 1 || Global::p_item_list[19] >= 1 || Global::p_item_list[20] >= 1)
-        item_modal = 2;
-      if (reach_btn) reach_btn->setLocalZOrder(2);
-      game_mode = 0;
-      break;
-  }
 }

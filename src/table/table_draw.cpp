@@ -305,6 +305,7 @@ void MainScene::on_com_riichi(bool start_music) {
 }
 
 void MainScene::on_com_win(bool ron) {
+  tap_area_show_r();
   table_sound_stop();
   table_se(ron ? 18 : 19);
   eng::Movie* movie = ron ? ron_teki_movie : tumo_teki_movie;

@@ -100,6 +100,7 @@ void MainScene::com_discard() {
   agari_flg = 2;
   ron_flg = 1;
   turn_step = 3;
+  cancel_offer_r();
   if (agari_btn) {
     agari_btn->setVisible(true);
     agari_btn->setLocalZOrder(10);

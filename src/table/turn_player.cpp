@@ -73,6 +73,7 @@ void MainScene::player_draw() {
         agari_btn_movie->setVisible(true);
         agari_btn_movie->play("_root");
       }
+      cancel_offer_r();
       return;  // the player takes it or cancels (the cancel finishes the turn's bookkeeping)
     }
   } else {
@@ -101,6 +102,7 @@ void MainScene::player_ready_offers() {
   if (kyushu[0] == 1 && kyushu_btn) {
     kyushu_btn->setLocalZOrder(10);
     kyushu_btn->setVisible(true);
+    cancel_offer_r();  // the offer can be declined
   }
   self_kan_ok[0] = 0;
   kan_cand_num = 0;

@@ -68,7 +68,7 @@ TEST_F(SettlementTest, UnderIndicatorsComeFromTheWallAndTheHandIsScoredWithThem)
   settle();
   EXPECT_EQ(t->ura_dora_hyoji[0], 21);
   EXPECT_EQ(t->ura_dora_hyoji[1], -1);  // one indicator, one under-indicator
-  EXPECT_EQ(t->yama_idx, 61);
+  EXPECT_EQ(t->yama_idx, 60);  // read where the next draw would come from; the wall keeps them
   EXPECT_EQ(t->ura_num, 3);
   EXPECT_EQ(t->han[0], before + 3);
   EXPECT_EQ(t->game_mode, 1);

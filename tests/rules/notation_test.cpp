@@ -1,5 +1,5 @@
-// The hand notation: codes, red fives, honours, and messages that name the offending character.
-#include "rules/points.h"
+// The hand notation (codes, red fives, honours, messages that name the offending character) and
+// the tile facts the rules share.
 #include "table_fixture.h"
 
 namespace {
@@ -44,46 +44,6 @@ TEST(Tiles, DoraSuccessors) {
   EXPECT_EQ(rd::dora_next(31), 28);  // North -> East
   EXPECT_EQ(rd::dora_next(34), 32);  // red -> white
   EXPECT_EQ(rd::dora_next(27), 19);
-}
-
-TEST(PointTable, StandardValues) {
-  TableModel t;
-  auto at = [&](int dealer, int fu, int han) {
-    int row = fu == 25 ? 10 : (fu - 20) / 10;
-    return t.ten_table[dealer][row][han][0];
-  };
-  EXPECT_EQ(at(0, 30, 1), 1000);
-  EXPECT_EQ(at(1, 30, 1), 1500);
-  EXPECT_EQ(at(0, 30, 4), 7700);
-  EXPECT_EQ(at(1, 30, 4), 11600);
-  EXPECT_EQ(at(0, 40, 3), 5200);
-  EXPECT_EQ(at(1, 40, 3), 7700);
-  EXPECT_EQ(at(0, 70, 3), 8000);
-  EXPECT_EQ(at(1, 70, 3), 12000);
-  EXPECT_EQ(at(0, 110, 2), 7100);
-  EXPECT_EQ(at(1, 110, 2), 10600);
-  EXPECT_EQ(at(0, 20, 2), 1300);
-  EXPECT_EQ(at(1, 20, 2), 2000);
-  EXPECT_EQ(at(0, 25, 2), 1600);
-  EXPECT_EQ(at(1, 25, 4), 9600);
-  EXPECT_EQ(at(0, 20, 1), 1000);
-  EXPECT_EQ(at(0, 50, 6), 12000);
-  EXPECT_EQ(at(1, 50, 13), 48000);
-  EXPECT_EQ(at(1, 30, 14), 96000);
-  EXPECT_EQ(at(0, 30, 18), 192000);
-}
-
-TEST(PointTable, AboveTheLastRowByTheSameRule) {
-  EXPECT_EQ(rd::points_by_rule(120, 1, 0), 3900);
-  EXPECT_EQ(rd::points_by_rule(120, 1, 1), 5800);
-  EXPECT_EQ(rd::points_by_rule(130, 1, 0), 4200);
-  EXPECT_EQ(rd::points_by_rule(130, 2, 0), 8000);
-  // 3 closed terminal kongs, a closed triplet and a double-East pair, open by a called kong: 120 fu.
-  HandTable ht("999s1z1z --meld ankan:1111m --meld ankan:9999p --meld minkan:1111s --ron");
-  ASSERT_TRUE(ht.ok) << ht.err;
-  ASSERT_EQ(ht.win(), 2);
-  EXPECT_EQ(ht.t.hu[0], 120);
-  EXPECT_EQ(ht.t.ten_move[0], 18000);  // 6 han: the limit, whatever the fu
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ void JsonOut::flush() {
   std::fflush(stdout);
 }
 
-void JsonOut::raw(const char* s) {
-  size_t n = std::strlen(s);
-  reserve(n);
+void JsonOut::raw(const char* s) { raw_n(s, std::strlen(s)); }
+
+void JsonOut::raw_n(const char* s, size_t n) {
+  if (len_ + n > cap_) reserve(n);
   std::memcpy(buf_ + len_, s, n);
   len_ += n;
 }
@@ -76,12 +77,6 @@ void JsonOut::str(const char* s) {
 void JsonOut::comma_if_needed() {
   if (depth_ > 0 && !first_[depth_]) raw(", ");
   if (depth_ > 0) first_[depth_] = false;
-}
-
-void JsonOut::key(const char* k) {
-  comma_if_needed();
-  str(k);
-  raw(": ");
 }
 
 void JsonOut::begin_object() {

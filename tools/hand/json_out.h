@@ -12,7 +12,25 @@ class JsonOut {
   void ch(char c);
   void num(long v);
   void str(const char* s);  // quoted and escaped
-  void key(const char* k);  // "k": (with a comma before it unless first in the object)
+  // "k": (with a comma before it unless first in the object); k is a literal needing no escapes.
+  template <size_t N>
+  void key(const char (&k)[N]) {
+    comma_if_needed();
+    raw_n("\"", 1);
+    raw_n(k, N - 1);
+    raw_n("\": ", 3);
+  }
+  void raw_n(const char* s, size_t n);
+  // A literal written as it is, and a literal followed by a number.
+  template <size_t N>
+  void lit(const char (&s)[N]) {
+    raw_n(s, N - 1);
+  }
+  template <size_t N>
+  void field(const char (&lead)[N], long v) {
+    raw_n(lead, N - 1);
+    num(v);
+  }
   void begin_object();
   void end_object();
   void begin_array();

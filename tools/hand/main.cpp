@@ -32,31 +32,28 @@ void print_error(JsonOut& out, const char* msg) {
 
 void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
   bool scored = agari == 2 && t.han[seat] > 0;
-  out.begin_object();
-  out.key("agari"), out.num(agari);
-  out.key("han"), out.num(scored ? t.han[seat] : 0);
-  out.key("fu"), out.num(scored ? t.hu[seat] : 0);
-  out.key("points"), out.num(scored ? t.ten_move[seat] : 0);
-  out.key("yakuman"), out.num(scored ? t.yakuman_flag : 0);
-  out.key("mangan_kind"), out.num(scored ? t.mangan_kind : 0);
-  out.key("text"), out.str(scored ? t.hu_han_text[seat] : "");
-  out.key("machi_kind"), out.num(t.machi_kind_save[seat]);
-  out.key("dora"), out.num(scored ? t.dora_num : 0);
-  out.key("ura"), out.num(scored ? t.ura_num : 0);
-  out.key("aka"), out.num(scored ? t.aka_num : 0);
-  out.key("yaku");
-  out.begin_array();
+  out.field("{\"agari\": ", agari);
+  out.field(", \"han\": ", scored ? t.han[seat] : 0);
+  out.field(", \"fu\": ", scored ? t.hu[seat] : 0);
+  out.field(", \"points\": ", scored ? t.ten_move[seat] : 0);
+  out.field(", \"yakuman\": ", scored ? t.yakuman_flag : 0);
+  out.field(", \"mangan_kind\": ", scored ? t.mangan_kind : 0);
+  out.lit(", \"text\": ");
+  out.str(scored ? t.hu_han_text[seat] : "");
+  out.field(", \"machi_kind\": ", t.machi_kind_save[seat]);
+  out.field(", \"dora\": ", scored ? t.dora_num : 0);
+  out.field(", \"ura\": ", scored ? t.ura_num : 0);
+  out.field(", \"aka\": ", scored ? t.aka_num : 0);
+  out.lit(", \"yaku\": [");
   for (int i = 0; scored && i < t.yaku_list_num; i++) {
-    out.comma_if_needed();
-    out.begin_object();
-    out.key("no"), out.num(t.yaku_list_no[i]);
-    out.key("name"), out.str(t.yaku_name_list[i]);
-    out.key("han"), out.num(t.yaku_han_list[i][0]);
-    out.end_object();
+    if (i) out.lit(", ");
+    out.field("{\"no\": ", t.yaku_list_no[i]);
+    out.lit(", \"name\": ");
+    out.str(t.yaku_name_list[i]);
+    out.field(", \"han\": ", t.yaku_han_list[i][0]);
+    out.ch('}');
   }
-  out.end_array();
-  out.end_object();
-  out.ch('\n');
+  out.lit("]}\n");
 }
 
 // Judges one case; 0 when judged, 2 on an error (already printed).
@@ -67,7 +64,7 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
     print_error(out, err);
     return 2;
   }
-  t = fresh;
+  static_cast<TableRecord&>(t) = fresh;  // every case starts from a fresh table
   if (!rd::setup_hand(t, h, err, sizeof err)) {
     print_error(out, err);
     return 2;

@@ -1,0 +1,63 @@
+// The touches of the result screen: the share buttons, which pack the won hand for the share dialog,
+// and the continue button, which leaves the result screen for the continuation dialogs.
+#include <cstdio>
+#include <string>
+
+#include "engine/log.h"
+#include "profile/global.h"
+#include "table/main_scene.h"
+#include "table/table_sound.h"
+
+void MainScene::sns_btn_r(int kind) {
+  table_se(11);
+  if (!(agari_kakutei == 1 || reach[0] > 2) || modal_open == 1 || share_open == 1) return;
+  share_open = 1;
+  // Lowered under the dialog; their own draw orders come back when it closes.
+  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
+  for (int k = 0; k < 3; k++)
+    if (buttons[k]) {
+      share_btn_z[k] = buttons[k]->getLocalZOrder();
+      buttons[k]->setLocalZOrder(0);
+    }
+  sns_post_r(kind);
+}
+
+void MainScene::sns_post_r(int kind) {
+  SnsPost post;
+  post.kind = kind;
+  const int m = h_ichi(0);
+  for (int i = m, k = 0; i < 14; i++, k++) post.tehai[k] = rd::is_tile(tehai[0][i]) ? tehai[0][i] : 0;
+  for (auto& row : post.naki)
+    for (int& v : row) v = -1;
+  for (int k = 0; k < naki_num(0) && k < 4; k++) {
+    post.naki[k][0] = naki_kind[0][k];
+    for (int j = 0; j < 4; j++) post.naki[k][j + 1] = naki_tiles[0][k][j];
+  }
+  int n = 0;
+  for (int j = 1; j <= Global::YAKU_MAX && n < 20; j++) {
+    if (!yaku_flag[j] || j == 11) continue;
+    post.yaku[n++] = j == 10 ? 45 : j == 45 ? 45 + yaku_han[45] : j;
+  }
+  post.mangan_kind = mangan_kind;
+  sns_post_data = post;
+  sns_post_count++;
+  std::string yaku;
+  for (int i = 0; i < n; i++) yaku += (i ? "," : "") + std::to_string(post.yaku[i]);
+  // No share dialog yet: the packed hand is logged and the dialog counts as closed at once.
+  eng::log("share %d: yaku [%s], limit %d", kind, yaku.c_str(), post.mangan_kind);
+  modalCallBack3();
+}
+
+void MainScene::modalCallBack3() {
+  if (Global::postSnsFlag && sns_invite_label) sns_invite_label->setString("対局結果をみんなにシェアしよう！");
+  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
+  for (int k = 0; k < 3; k++)
+    if (buttons[k]) buttons[k]->setLocalZOrder(share_btn_z[k]);
+  share_open = 0;
+}
+
+void MainScene::result_btn_r() {
+  table_se(11);
+  if (agari_kakutei != 1 || modal_open == 1 || share_open == 1) return;
+  result_continue_r();
+}
