@@ -18,6 +18,7 @@
 #include "rules/table_model.h"
 
 class ModalLayer;
+class ButtonRow;
 class CountLabel;
 
 // A list of sprites the scene keeps (each one retained while it is in the list).
@@ -118,6 +119,14 @@ class MainScene : public eng::Layer, public TableModel {
   void counter_show_r();
   // Shows the opponent's hand face up (when it wins).
   void com_hand_open_r();
+  // Places discard n of the seat in its river (after a sideways riichi discard of the same row the
+  // row goes on one sideways tile further), its face on it.
+  void river_place_r(int seat, int n);
+  // Places the seat's sets: the player's from the right edge leftwards, the opponent's from the left
+  // of its hand rightwards, each as wide as its tiles.
+  void meld_place_r(int seat);
+  // Puts the discard marker (and so the discard-win movie) on the opponent's last discard.
+  void ron_marker_place_r();
 
   // ---- The player's actions (what the touch handlers do; the autoplayer's bot uses them too) ----
   // Discards hand slot `slot`: the discard routine, then a pending kan dora and the dora flash.
@@ -172,7 +181,8 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Sprite* agari_btn = nullptr;
   eng::Sprite* kyushu_btn = nullptr;
   eng::Sprite* cancel_btn = nullptr;
-  eng::Sprite* btn_frame = nullptr;        // frame behind the call buttons
+  eng::Sprite* btn_frame = nullptr;        // frame behind the call buttons (the button row)
+  ButtonRow* button_row = nullptr;         // lines the buttons on show up; the same node as btn_frame
   eng::Sprite* next_btn = nullptr;         // "image/00_btn_01.png" of the drawn-hand screen
   eng::Sprite* tap_area = nullptr;         // full-screen transparent area of the drawn-hand screen
   eng::Sprite* option_panel = nullptr;     // "image/waku3.png"

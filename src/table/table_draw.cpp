@@ -6,9 +6,16 @@
 #include "profile/global.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "table/tile_pictures.h"
 
 namespace {
-constexpr float kHandScale = 0.98f, kComScale = 0.6f;
+constexpr float kHandScale = 0.98f, kComScale = 0.6f, kRiverScale = 0.55f;
+// Rows of the rivers (design y before the river scale, the player's downwards, the opponent's up).
+constexpr float kPlayerRowY[4] = {690, 512, 334, 156}, kComRowY[4] = {930, 1108, 1286, 1464};
+// The sets: the player's end at the right edge, the opponent's begin right of its portrait; a little
+// room between two sets.
+constexpr float kPlayerMeldRight = 1905, kComMeldLeft = 350, kComMeldY = 1000, kMeldGap = 12;
+using tile_pictures::CELL_SIDEWAYS, tile_pictures::CELL_STAND, tile_pictures::STAND_PITCH, tile_pictures::STAND_W;
 const eng::Color3B kWhite(255, 255, 255);
 }  // namespace
 
@@ -21,18 +28,12 @@ void MainScene::sutehai_show_r(int seat, int slot) {
   const int tile = tehai[seat][slot];
   TableModel::sutehai_show_r(seat, slot);
   if (n < 40) {
-    eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n);
-    eng::Sprite* face = tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n);
     // The discard that declares riichi lies sideways.
-    bool sideways = reach[seat] == 1 && riichi_tile_idx[seat] < 0;
-    if (sideways) riichi_tile_idx[seat] = n;
-    if (body) {
-      body->setTextureRect(eng::Rect(sideways ? 218 : 0, 0, 218, 218));
-      body->setVisible(true);
-    }
-    if (face) {
+    if (reach[seat] == 1 && riichi_tile_idx[seat] < 0) riichi_tile_idx[seat] = n;
+    river_place_r(seat, n);
+    if (eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n)) body->setVisible(true);
+    if (eng::Sprite* face = tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n)) {
       set_face(face, tile);
-      face->setRotation(sideways ? 90 : 0);
       face->setVisible(true);
     }
   }
@@ -44,6 +45,65 @@ void MainScene::sutehai_show_r(int seat, int slot) {
     for (int g : {TAG_C_HAI, TAG_C_HAI_FACE})
       if (eng::Sprite* s = tagged(g, 13)) s->setVisible(false);
   }
+}
+
+void MainScene::river_place_r(int seat, int n) {
+  if (n < 0 || n >= 40) return;
+  eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n);
+  if (!body) return;
+  const int r = n / 10, c = n % 10, k = riichi_tile_idx[seat];
+  const bool sideways = k == n;
+  // In body-sheet pixels: the player's row runs right, the opponent's left.
+  float x = seat == 0 ? 1596 + STAND_PITCH * c : 2820 - STAND_PITCH * c;
+  if (k >= 0 && k / 10 == r && c > k % 10) x += seat == 0 ? tile_pictures::SIDEWAYS_EXTRA : -tile_pictures::SIDEWAYS_EXTRA;
+  // The sideways tile keeps the row's outer edge: its left edge for the player, its right one for the
+  // opponent (the sideways tile begins 41 pixels into its cell and fills it to the right).
+  if (sideways) x += seat == 0 ? -41 : -(tile_pictures::CELL - STAND_W);
+  const float y = (seat == 0 ? kPlayerRowY[r] : kComRowY[r]) * kRiverScale + 218 * kRiverScale;
+  body->setTextureRect(eng::Rect(sideways ? CELL_SIDEWAYS : CELL_STAND, 0, 218, 218));
+  body->setPosition(sx(x * kRiverScale), sy(y));
+  tile_pictures::place_face(body, tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n));
+}
+
+void MainScene::meld_place_r(int seat) {
+  const SpriteList& bodies = seat == 0 ? P_naki_hai_ : C_naki_hai_;
+  const SpriteList& faces = seat == 0 ? P_naki_hai_zugara_ : C_naki_hai_zugara_;
+  const int sets = naki_num(seat);
+  const float step = STAND_PITCH * kRiverScale;
+  int count[4];
+  float need = 0;
+  for (int k = 0; k < 4; k++) {
+    count[k] = k < sets && naki_kind[seat][k] >= 2 ? 4 : 3;
+    if (k < sets) need += count[k] * step + (k ? kMeldGap : 0);
+  }
+  // The opponent's sets must end before its hand begins (its drawn tile's place included); in the
+  // rare hand of many kongs they close up rather than run under the hand.
+  float squeeze = 1;
+  if (seat == 1) {
+    const float hand_left = (2768 - 136 * (13 - h_ichi(1))) * kComScale - 109 * kComScale;
+    const float room = hand_left - 10 - kComMeldLeft;
+    if (need > room && room > 0) squeeze = room / need;
+  }
+  float edge = seat == 0 ? kPlayerMeldRight : kComMeldLeft;
+  for (int k = 0; k < 4; k++) {
+    const float width = count[k] * step * squeeze;
+    const float left = seat == 0 ? edge - width : edge;
+    for (int j = 0; j < 4; j++) {
+      const size_t idx = size_t(4 * k + j);
+      if (idx >= bodies.size()) continue;
+      const float x = left + j * step * squeeze + 109 * kRiverScale;
+      const float y = seat == 0 ? 218 * kRiverScale * 0.5f : kComMeldY;
+      bodies[idx]->setPosition(sx(x), sy(y));
+      if (idx < faces.size()) tile_pictures::place_face(bodies[idx], faces[idx]);
+    }
+    edge += (seat == 0 ? -1 : 1) * (width + kMeldGap * squeeze);
+  }
+}
+
+void MainScene::ron_marker_place_r() {
+  const int n = sute_cnt[1] - 1;
+  eng::Sprite* face = tagged(TAG_C_SUTE_FACE, n < 0 ? 0 : n < 40 ? n : 39);
+  if (ron_before_movie && face) ron_before_movie->setPosition(face->getPosition());
 }
 
 void MainScene::dora_show_r(int with_ura) {
@@ -147,7 +207,6 @@ void MainScene::counter_show_r() {
 }
 
 void MainScene::tehai_layout_r(int seat) {
-  const float s = ui_scale;
   const int m = h_ichi(seat), sets = naki_num(seat);
   for (int i = 0; i < 14; i++) {
     bool filled = i >= m && rd::is_tile(tehai[seat][i]);
@@ -159,12 +218,11 @@ void MainScene::tehai_layout_r(int seat) {
         sp->setVisible(filled);
       }
     } else {
-      float x = sx((2768 - 136 * (i - m)) * kComScale);
+      // Its faces follow when the hand is shown (com_hand_open_r).
       if (eng::Sprite* back = tagged(TAG_C_HAI, i)) {
-        back->setPositionX(x);
+        back->setPositionX(sx((2768 - 136 * (i - m)) * kComScale));
         back->setVisible(filled);
       }
-      if (eng::Sprite* face = tagged(TAG_C_HAI_FACE, i)) face->setPositionX(x - 40 * kComScale * s);
     }
   }
   if (seat == 0) tehai_show(0);
@@ -184,6 +242,7 @@ void MainScene::tehai_layout_r(int seat) {
       if (shown) set_face(faces[idx], naki_tiles[seat][k][j]);
     }
   }
+  meld_place_r(seat);
 }
 
 void MainScene::naki_banner_r(int kind) {
@@ -214,6 +273,7 @@ void MainScene::com_hand_open_r() {
     }
     if (eng::Sprite* face = tagged(TAG_C_HAI_FACE, i)) {
       set_face(face, tehai[1][i]);
+      tile_pictures::place_face(tagged(TAG_C_HAI, i), face);
       face->setVisible(filled);
     }
   }
@@ -237,10 +297,8 @@ void MainScene::on_riichi_cancelled(int seat) {
   if (reach_bou_sprite[seat]) reach_bou_sprite[seat]->setVisible(false);
   int n = riichi_tile_idx[seat];
   if (n >= 0) {
-    if (eng::Sprite* body = tagged(seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, n))
-      body->setTextureRect(eng::Rect(0, 0, 218, 218));
-    if (eng::Sprite* face = tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n)) face->setRotation(0);
     riichi_tile_idx[seat] = -1;
+    for (int i = n; i < 40 && i / 10 == n / 10; i++) river_place_r(seat, i);  // the row stands again
   }
   ten_show_r();
 }

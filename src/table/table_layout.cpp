@@ -6,8 +6,10 @@
 #include "engine/layer.h"
 #include "profile/global.h"
 #include "rules/random.h"
+#include "table/button_row.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "table/tile_pictures.h"
 
 namespace {
 
@@ -19,8 +21,16 @@ constexpr const char* kBodySheet = "image/hai2_2.png";
 constexpr const char* kHandBody = "image/hai1.png";
 constexpr const char* kFont = "image/00_font.fnt";
 constexpr float kHandScale = 0.98f, kWaitScale = 0.6f, kComScale = 0.6f, kRiverScale = 0.55f;
-// Body-sheet cells.
-constexpr float CELL_STAND = 0, CELL_SIDEWAYS = 218, CELL_WALL = 436, CELL_BACK = 654;
+// The dora places are a little smaller than the rivers so that five fit between the rivers and the
+// right edge without touching either.
+constexpr float kDoraScale = 0.5f;
+// The right end and the centre line of the row of the table's buttons.
+constexpr float kButtonRight = 1900, kButtonY = 300;
+// Its centre line while the ready-discard arrows show: above their highest point.
+constexpr float kButtonRisenY = 415;
+// Height of the discard marker's ring in its movie's canvas (1080 high).
+constexpr float kRonRingY = 600;
+using tile_pictures::CELL_BACK, tile_pictures::CELL_STAND, tile_pictures::CELL_WALL;
 
 }  // namespace
 
@@ -123,7 +133,9 @@ void MainScene::layout_hands() {
     }
     eng::Sprite* cface = add_face(tehai[1][i], kComScale, Z_FACE, tag_base[TAG_C_HAI_FACE] + i);
     if (cface) {
-      cface->setPosition(bx - 40 * kComScale * s, by - 28 * kComScale * s);
+      // Where it lies once the back turns into the standing tile (com_hand_open_r).
+      eng::Vec2 off = tile_pictures::face_offset(eng::Rect(CELL_STAND, 0, 218, 218));
+      cface->setPosition(bx + off.x * kComScale * s, by + off.y * kComScale * s);
       cface->setVisible(false);
       appendList(C_hai_zugara_, cface);
     }
@@ -131,87 +143,75 @@ void MainScene::layout_hands() {
 }
 
 void MainScene::layout_rivers() {
-  const float s = ui_scale, h = 218 * kRiverScale * ui_scale;
-  static const float kPlayerRowY[4] = {690, 512, 334, 156};
-  static const float kComRowY[4] = {930, 1108, 1286, 1464};
   for (int n = 0; n < 40; n++) {
-    int r = n / 10, c = n % 10;
     for (int seat = 0; seat < 2; seat++) {
-      float x = seat == 0 ? (1596 + 136 * c) * kRiverScale : (2820 - 136 * c) * kRiverScale;
-      float y = (seat == 0 ? kPlayerRowY[r] : kComRowY[r]) * kRiverScale;
       int body_tag = tag_base[seat == 0 ? TAG_P_SUTE : TAG_C_SUTE] + n;
       int face_tag = tag_base[seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE] + n;
       eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, body_tag);
       if (body) {
-        body->setPosition(sx(x), sy(y) + h);
         body->setVisible(false);
         appendList(seat == 0 ? P_sute_hai_ : C_sute_hai_, body);
       }
       eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, face_tag);
       if (face) {
-        face->setPosition(sx(x) - 42 * kRiverScale * s, sy(y) + h + 64 * kRiverScale * s);
         face->setVisible(false);
         appendList(seat == 0 ? P_sute_hai_zugara_ : C_sute_hai_zugara_, face);
       }
+      river_place_r(seat, n);
     }
   }
 }
 
 void MainScene::layout_melds() {
-  const float s = ui_scale, step = 136 * kRiverScale;
-  for (int k = 0; k < 4; k++) {
-    for (int j = 0; j < 4; j++) {
-      // The player's sets fill the room its hand leaves on the right, the newest leftmost.
-      float px = 1880 - 400 * k - step * (3 - j), py = 218 * kRiverScale * 0.5f;
-      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, tag_base[TAG_P_NAKI] + 4 * k + j);
-      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, tag_base[TAG_P_NAKI_FACE] + 4 * k + j);
-      if (body) {
-        body->setPosition(sx(px), sy(py));
-        body->setVisible(false);
-        appendList(P_naki_hai_, body);
-      }
-      if (face) {
-        face->setPosition(sx(px) - 42 * kRiverScale * s, sy(py) + 64 * kRiverScale * s);
-        face->setVisible(false);
-        appendList(P_naki_hai_zugara_, face);
-      }
-      // The opponent's sets fill the room its hand leaves on the left.
-      float cx = 600 + 81.6f * (3 * k + j), cy = 1080 - 218 * kRiverScale * 0.5f - 4;
-      eng::Sprite* cbody = eng::Sprite::create(kBodySheet, eng::Rect(CELL_STAND, 0, 218, 218));
-      eng::Sprite* cface = P_haiBatchNode_ ? P_haiBatchNode_->createSprite(face_rect(rd::TILE_NONE)) : nullptr;
-      if (cbody) {
-        cbody->setScale(kRiverScale * s);
-        cbody->setPosition(sx(cx), sy(cy));
-        cbody->setVisible(false);
-        addChild(cbody, Z_BODY);
-        appendList(C_naki_hai_, cbody);
-      }
-      if (cface) {
-        cface->setScale(kRiverScale * s);
-        cface->setPosition(sx(cx) - 42 * kRiverScale * s, sy(cy) + 64 * kRiverScale * s);
-        cface->setVisible(false);
-        addChild(cface, Z_FACE);
-        appendList(C_naki_hai_zugara_, cface);
-      }
+  // Placed when a set is made (meld_place_r); here only made, hidden.
+  for (int k = 0; k < 16; k++) {
+    eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, tag_base[TAG_P_NAKI] + k);
+    eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, tag_base[TAG_P_NAKI_FACE] + k);
+    if (body) {
+      body->setVisible(false);
+      appendList(P_naki_hai_, body);
+    }
+    if (face) {
+      face->setVisible(false);
+      appendList(P_naki_hai_zugara_, face);
+    }
+    eng::Sprite* cbody = eng::Sprite::create(kBodySheet, eng::Rect(CELL_STAND, 0, 218, 218));
+    eng::Sprite* cface = P_haiBatchNode_ ? P_haiBatchNode_->createSprite(face_rect(rd::TILE_NONE)) : nullptr;
+    if (cbody) {
+      cbody->setScale(kRiverScale * ui_scale);
+      cbody->setVisible(false);
+      addChild(cbody, Z_BODY);
+      appendList(C_naki_hai_, cbody);
+    }
+    if (cface) {
+      cface->setScale(kRiverScale * ui_scale);
+      cface->setVisible(false);
+      addChild(cface, Z_FACE);
+      appendList(C_naki_hai_zugara_, cface);
     }
   }
+  meld_place_r(0);
+  meld_place_r(1);
 }
 
 void MainScene::layout_dora_and_wall() {
-  const float s = ui_scale, h = 218 * kRiverScale;
+  // Right of the rivers, under the opponent's hand: the indicators on top, their under-indicators
+  // one tile lower, and the dead wall below them.
+  const float step = tile_pictures::STAND_PITCH * kDoraScale, h = 218 * kDoraScale;
+  const float left = 1576, top = 872;
   for (int k = 0; k < 5; k++) {
     for (int under = 0; under < 2; under++) {
-      float x = 1650 + 62 * k, y = 830 - under * h;
+      float x = left + 109 * kDoraScale + step * k, y = top - h / 2 - under * h;
       int place = 2 * k + under;
-      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, tag_base[TAG_DORA] + place);
-      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, tag_base[TAG_DORA_FACE] + place);
+      eng::Sprite* body = add_body_cell(int(CELL_STAND), kDoraScale, Z_BODY, tag_base[TAG_DORA] + place);
+      eng::Sprite* face = add_face(rd::TILE_NONE, kDoraScale, Z_FACE, tag_base[TAG_DORA_FACE] + place);
       if (body) {
         body->setPosition(sx(x), sy(y));
         body->setVisible(false);
         appendList(Dora_hai_, body);
       }
       if (face) {
-        face->setPosition(sx(x) - 42 * kRiverScale * s, sy(y) + 64 * kRiverScale * s);
+        tile_pictures::place_face(body, face);
         face->setVisible(false);
         appendList(Dora_hai_zugara_, face);
       }
@@ -220,7 +220,7 @@ void MainScene::layout_dora_and_wall() {
   for (int k = 0; k < 14; k++) {
     eng::Sprite* wall = add_body_cell(int(CELL_WALL), kRiverScale, Z_BODY - 1, tag_base[TAG_YAMA] + k);
     if (wall) {
-      wall->setPosition(sx(1650 + 38 * (k % 7)), sy(600 + 24 * (k / 7)));
+      wall->setPosition(sx(1654 + 38 * (k % 7)), sy(560 + 24 * (k / 7)));
       appendList(Yama_hai_, wall);
     }
   }
@@ -251,21 +251,22 @@ void MainScene::layout_waits_and_arrows() {
       body->setScale(kWaitScale * s);
       body->setPosition(sx(x), sy(300) + 218 * kWaitScale * s / 2);
       body->setVisible(false);
-      addChild(body, Z_LABEL, tag_base[TAG_MACHI] + i);
+      addChild(body, Z_LABEL + 1, tag_base[TAG_MACHI] + i);  // over the name and point labels
       appendList(P_machi_hai_, body);
     }
-    eng::Sprite* face = add_face(rd::TILE_NONE, kWaitScale, Z_LABEL + 1, tag_base[TAG_MACHI_FACE] + i);
+    eng::Sprite* face = add_face(rd::TILE_NONE, kWaitScale, Z_LABEL + 2, tag_base[TAG_MACHI_FACE] + i);
     if (face) {
-      face->setPosition(sx(x), sy(300) + 173 * kWaitScale * s / 2);
+      tile_pictures::place_face(body, face);
       face->setVisible(false);
       appendList(P_machi_hai_zugara_, face);
     }
     eng::Label* num = eng::Label::createWithSystemFont("0", "arial", 28);
     if (num) {
       num->setScale(s);
-      num->setPosition(sx(x), sy(300 - 50) + 218 * kWaitScale * s / 2);
+      // Under its tile, white on the band (on the tile's face it could not be read).
+      num->setPosition(sx(x), sy(300 - 22));
       num->setVisible(false);
-      addChild(num, Z_LABEL + 1, tag_base[TAG_MACHI_NUM] + i);
+      addChild(num, Z_LABEL + 2, tag_base[TAG_MACHI_NUM] + i);
     }
   }
 }
@@ -283,13 +284,17 @@ void MainScene::layout_pictures() {
     std::snprintf(file, sizeof file, "image/06_img_05_cara_%02d.png", chara);
   portrait = add_picture(file, 184, 1080 - 184, Z_PLATE + 1);
   plates[0] = add_picture("image/06_img_04.png", 600, 540, Z_PLATE);
+  if (plates[0]) plates[0]->setScale(0.8f * ui_scale);  // ends before the rivers begin
   plates[1] = add_picture("image/06_img_01_off.png", 440, 540 - 150, Z_PLATE);
   plates[2] = add_picture("image/06_img_02_off.png", 440, 540 + 150, Z_PLATE);
   plates[3] = add_picture("image/06_img_08.png", 680, 540, Z_PLATE + 1);
   reach_bou_sprite[0] = add_picture("image/06_img_06.png", 140, 540 - 150, Z_LABEL);
   reach_bou_sprite[1] = add_picture("image/06_img_06.png", 140, 540 + 150, Z_LABEL);
   for (eng::Sprite* stick : reach_bou_sprite)
-    if (stick) stick->setVisible(false);
+    if (stick) {
+      stick->setScale(0.6f * ui_scale);  // inside the screen and clear of the name plates
+      stick->setVisible(false);
+    }
   start_banner = add_picture("image/06_img_99.png", 960, 540, Z_BANNER);
   if (start_banner) start_banner->setScale(0);
   if (Global::renzoku_win >= 1 && Global::renzoku_win <= 4) {
@@ -347,17 +352,26 @@ void MainScene::layout_buttons() {
     if (b) b->setVisible(false);
     return b;
   };
-  reach_btn = button("image/06_btn_02.png", 1090, 300, 2);
-  chi_btn = button("image/06_btn_03.png", 1300, 300, 0);
-  pon_btn = button("image/06_btn_04.png", 1510, 300, 0);
-  kan_btn = button("image/06_btn_05.png", 1720, 300, 0);
-  kyushu_btn = button("image/06_btn_07.png", 1090, 440, 0);
-  agari_btn = button("image/06_btn_08.png", 1510, 440, Z_BUTTON);
-  cancel_btn = button("image/06_btn_06.png", 1720, 440, 0);
-  btn_frame = button("image/waku3.png", 1400, 370, Z_BUTTON - 1);
-  if (btn_frame) btn_frame->setOpacity(150);  // the river stays readable under it
+  // One row at the right above the hand, clear of the arrows over it; the buttons on show stand
+  // side by side from its right end (ButtonRow), cancel always last and the win button beside it.
+  reach_btn = button("image/06_btn_02.png", kButtonRight, kButtonY, 2);
+  chi_btn = button("image/06_btn_03.png", kButtonRight, kButtonY, 0);
+  pon_btn = button("image/06_btn_04.png", kButtonRight, kButtonY, 0);
+  kan_btn = button("image/06_btn_05.png", kButtonRight, kButtonY, 0);
+  kyushu_btn = button("image/06_btn_07.png", kButtonRight, kButtonY, 0);
+  agari_btn = button("image/06_btn_08.png", kButtonRight, kButtonY, Z_BUTTON);
+  cancel_btn = button("image/06_btn_06.png", kButtonRight, kButtonY, 0);
+  button_row = ButtonRow::create({kyushu_btn, reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, cancel_btn},
+                                 sx(kButtonRight), sy(kButtonY), 16 * ui_scale, 12 * ui_scale, 3 * ui_scale);
+  btn_frame = button_row;
+  if (button_row)
+    button_row->rise(std::vector<eng::Node*>(P_hai_yajirushi_.begin(), P_hai_yajirushi_.end()), sy(kButtonRisenY));
+  if (button_row) {
+    button_row->setVisible(false);
+    addChild(button_row, Z_BUTTON - 1);
+  }
   quit_btn = button("image/06_btn_01.png", 1920 - 100, 1080 - 100, Z_QUIT);
-  next_btn = button("image/00_btn_01.png", 1920 - 180, 80, 0);
+  next_btn = button("image/00_btn_01.png", 1920 - 170, kButtonY, 0);  // clear of the hand it leaves
   option_panel = button("image/waku3.png", 960, 540, Z_BUTTON + 1);
   option_arrow[0] = button("image/yajirushi.png", 960 - 440, 540, Z_BUTTON + 1);
   option_arrow[1] = button("image/yajirushi.png", 960 + 440, 540, Z_BUTTON + 1);
@@ -374,7 +388,7 @@ void MainScene::layout_buttons() {
     }
     eng::Sprite* face = add_face(rd::TILE_NONE, 1, Z_BUTTON + 3, tag_base[TAG_OPTION_FACE] + k);
     if (face) {
-      face->setPosition(sx(x), sy(540) - 22 * ui_scale);
+      tile_pictures::place_face(body, face);
       face->setVisible(false);
       appendList(Naki_waku_hai_zugara_, face);
     }
@@ -390,7 +404,15 @@ void MainScene::layout_buttons() {
 }
 
 void MainScene::layout_movies() {
+  // The effects are drawn about their canvas's centre: the win button's sparkle sits on the button,
+  // the discard marker's ring (a little above its canvas's centre) and the discard-win movies on the
+  // discard (placed when shown, ron_marker_place_r).
   agari_btn_movie = add_movie("ensyutsu/agari_btn/agari_btn.lwf");
+  if (agari_btn_movie && agari_btn) {
+    agari_btn_movie->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    if (button_row) button_row->follow(agari_btn_movie, agari_btn);
+    agari_btn_movie->setOpacity(120);  // the caption stays readable under the glow
+  }
   if (agari_btn_movie)
     agari_btn_movie->setEndCallback([this](eng::Movie* m, const std::string&) {
       if (agari_flg == 2) m->play("_root");  // keeps inviting while the win is offered
@@ -403,6 +425,9 @@ void MainScene::layout_movies() {
   }
   ron_text_movie = add_movie("ensyutsu/ron_text/ron_text.lwf");
   ron_before_movie = add_movie("ensyutsu/ron_before/ron_before.lwf");
+  if (ron_before_movie) ron_before_movie->setAnchorPoint(eng::Vec2(0.5f, kRonRingY / 1080));
+  for (eng::Movie* m : ron_movie)
+    if (m) m->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
   reach_movie = add_movie("ensyutsu/reach_tuuzyou/reach_tuuzyou.lwf");
   reach_ippatu_movie = add_movie("ensyutsu/reach_ippatu/reach_ippatu.lwf");
   reach_teki_movie = add_movie("ensyutsu/reach_teki/reach_teki+.lwf");

@@ -110,10 +110,7 @@ void MainScene::com_discard() {
     agari_btn_movie->play("_root");
   }
   if (ron_before_movie) {
-    int n = sute_cnt[1];
-    float x = n <= 10 ? (1376 - 136 * n) * 0.55f : n <= 20 ? (2736 - 136 * n) * 0.55f : (4096 - 136 * n) * 0.55f;
-    float y = n <= 10 ? -82.5f : n <= 20 ? 15.4f : 113.3f;
-    ron_before_movie->setPosition(sx(x), sy(y));
+    ron_marker_place_r();
     ron_before_movie->setVisible(true);
     ron_before_movie->play("_root");
   }
