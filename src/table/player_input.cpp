@@ -3,7 +3,7 @@
 // listeners and the handlers of the hand tiles, riichi, win, cancel, redeal, the full-screen area and
 // quit; the calls and their candidate panel are in player_input_calls.cpp, sharing and the result
 // screen's buttons in player_input_result.cpp.
-#include <algorithm>
+#include <utility>
 #include <cstdio>
 
 #include "engine/director.h"
@@ -242,11 +242,7 @@ void MainScene::tap_area_r() {
     if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
-  const int n = std::min(5, 1 + kan_total());
-  for (int i = 0; i < n; i++) {
-    const int p = yama_idx + i;
-    ura_dora_hyoji[i] = p <= 135 ? yama[p] : -1;
-  }
+  ura_dora_read_r();
   if (agari_seat != 1) {
     // A drawn hand: nothing is won, except an all-terminal discard row, paid as a limit hand. (The
     // opponent's win keeps the points its own scoring moved.)
