@@ -119,7 +119,7 @@ class MainScene : public eng::Layer, public TableModel {
   // Shows the opponent's hand face up (when it wins).
   void com_hand_open_r();
 
-  // ---- The player's actions (what the touch handlers do; the autoplayer's bot uses them too) ----
+  // ---- The player's actions (what the touch handlers do) ----
   // Discards hand slot `slot`: the discard routine, then a pending kan dora and the dora flash.
   void player_discard_r(int slot);
   // Presses the riichi button (when offered).
@@ -346,7 +346,8 @@ class MainScene : public eng::Layer, public TableModel {
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
   int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
-  // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
+  // Shows the cancel button and the frame beside an offered win or call, a pressed riichi or the
+  // redeal.
   void cancel_offer_r();
   // After the opponent's win: every offer to the player goes, and the full-screen area with the next
   // button waits for the tap that continues.

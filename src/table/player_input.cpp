@@ -182,10 +182,7 @@ void MainScene::reach_btn_r() {
   cancel_offer_r();  // the riichi can be taken back until its discard
 }
 
-void MainScene::agari_touch_r() {
-  if (agari_st != 2 || han[0] <= 0 || agari_kakutei != 0 || modal_open != 0) return;
-  player_agari_r();
-}
+void MainScene::agari_touch_r() { player_agari_r(); }
 
 void MainScene::cancel_btn_r() {
   table_se(11);
@@ -194,13 +191,9 @@ void MainScene::cancel_btn_r() {
   player_cancel_r();
   if (self_kan_ok[0] == 2) self_kan_ok[0] = 0;  // a candidate panel closed unanswered
   if (chi_ok[0] == 2) chi_ok[0] = 0;
-  if (riichi_taken_back) {
-    for (eng::Sprite* b : {cancel_btn, btn_frame})
-      if (b) b->setVisible(false);
-    return;
-  }
-  // A win passed on, or calls declined: the cancel button goes with what it answered.
-  if (agari_flg == 0 && naki_wait == 0) {
+  // A riichi taken back, a win passed on, or calls declined: the cancel button goes with what it
+  // answered.
+  if (riichi_taken_back || (agari_flg == 0 && naki_wait == 0)) {
     for (eng::Sprite* b : {cancel_btn, btn_frame})
       if (b) b->setVisible(false);
   }

@@ -41,11 +41,7 @@ void MainScene::com_call_window() {
     btn->setVisible(true);
   }
   if (naki_wait == 1 && any) {
-    for (eng::Sprite* b : {cancel_btn, btn_frame})
-      if (b) {
-        b->setLocalZOrder(b == btn_frame ? 9 : 10);
-        b->setVisible(true);
-      }
+    cancel_offer_r();
     return;  // the player chooses (a call or cancel)
   }
   naki_wait = 0;
