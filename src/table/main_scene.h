@@ -349,6 +349,8 @@ class MainScene : public eng::Layer, public TableModel {
   // Shows the cancel button and the frame beside an offered win or call, a pressed riichi or the
   // redeal.
   void cancel_offer_r();
+  // Offers the player a win: the win button with its inviting movie, and the cancel button.
+  void win_offer_r();
   // After the opponent's win: every offer to the player goes, and the full-screen area with the next
   // button waits for the tap that continues.
   void tap_area_show_r();

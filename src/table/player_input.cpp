@@ -176,6 +176,18 @@ void MainScene::cancel_offer_r() {
   }
 }
 
+void MainScene::win_offer_r() {
+  if (agari_btn) {
+    agari_btn->setLocalZOrder(10);
+    agari_btn->setVisible(true);
+  }
+  if (agari_btn_movie) {
+    agari_btn_movie->setVisible(true);
+    agari_btn_movie->play("_root");
+  }
+  cancel_offer_r();
+}
+
 void MainScene::reach_btn_r() {
   if (reach_ok != 1 || reach[0] != 0) return;
   player_reach_r();

@@ -96,15 +96,7 @@ void MainScene::com_discard() {
   agari_flg = 2;
   ron_flg = 1;
   turn_step = 3;
-  cancel_offer_r();
-  if (agari_btn) {
-    agari_btn->setVisible(true);
-    agari_btn->setLocalZOrder(10);
-  }
-  if (agari_btn_movie) {
-    agari_btn_movie->setVisible(true);
-    agari_btn_movie->play("_root");
-  }
+  win_offer_r();
   if (ron_before_movie) {
     int n = sute_cnt[1];
     float x = n <= 10 ? (1376 - 136 * n) * 0.55f : n <= 20 ? (2736 - 136 * n) * 0.55f : (4096 - 136 * n) * 0.55f;

@@ -65,15 +65,7 @@ void MainScene::player_draw() {
     if (han[0] >= 1) {
       agari_flg = 2;
       ron_flg = 0;
-      if (agari_btn) {
-        agari_btn->setLocalZOrder(10);
-        agari_btn->setVisible(true);
-      }
-      if (agari_btn_movie) {
-        agari_btn_movie->setVisible(true);
-        agari_btn_movie->play("_root");
-      }
-      cancel_offer_r();
+      win_offer_r();
       return;  // the player takes it or cancels (the cancel finishes the turn's bookkeeping)
     }
   } else {
