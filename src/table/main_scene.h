@@ -5,7 +5,9 @@
 // them again by node tag (tag_base entry + index). One scene serves exactly one hand.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -345,7 +347,7 @@ class MainScene : public eng::Layer, public TableModel {
   SnsPost sns_post_data;
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
-  int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
+  float share_btn_z[3] = {};   // draw orders of the share and continue buttons while a share dialog is up
   // Shows the cancel button and the frame beside an offered win or call, a pressed riichi or the
   // redeal.
   void cancel_offer_r();
@@ -367,6 +369,16 @@ class MainScene : public eng::Layer, public TableModel {
   void call_shown_r(int kind, bool on_discard);
   void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
   void buttons_z_restore_r();
+  // The seven buttons whose draw orders btn_z_save keeps, in its order.
+  std::array<eng::Sprite*, 7> z_saved_buttons() const {
+    return {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
+  }
+  // The share buttons and the continue button, whose draw orders share_btn_z keeps.
+  std::array<eng::Sprite*, 3> share_z_buttons() const { return {sns_btn[0], sns_btn[1], result_btn}; }
+  // Under a dialog: saves each button's draw order in `saved` and lowers the button to 0.
+  static void z_lower_r(std::span<eng::Sprite* const> buttons, std::span<float> saved);
+  // Gives the buttons their saved draw orders back.
+  static void z_restore_r(std::span<eng::Sprite* const> buttons, std::span<const float> saved);
   // ---- end of player input ----
 
   // ---- Settlement and result screen (src/result/) ----

@@ -153,20 +153,22 @@ void MainScene::tehai_touch_r(int slot) {
 
 // ---- Buttons ----
 
-void MainScene::buttons_z_save_r() {
-  eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-  for (int k = 0; k < 7; k++) {
+void MainScene::z_lower_r(std::span<eng::Sprite* const> buttons, std::span<float> saved) {
+  for (size_t k = 0; k < buttons.size() && k < saved.size(); k++) {
     if (!buttons[k]) continue;
-    btn_z_save[k] = float(buttons[k]->getLocalZOrder());
+    saved[k] = float(buttons[k]->getLocalZOrder());
     buttons[k]->setLocalZOrder(0);
   }
 }
 
-void MainScene::buttons_z_restore_r() {
-  eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-  for (int k = 0; k < 7; k++)
-    if (buttons[k]) buttons[k]->setLocalZOrder(int(btn_z_save[k]));
+void MainScene::z_restore_r(std::span<eng::Sprite* const> buttons, std::span<const float> saved) {
+  for (size_t k = 0; k < buttons.size() && k < saved.size(); k++)
+    if (buttons[k]) buttons[k]->setLocalZOrder(int(saved[k]));
 }
+
+void MainScene::buttons_z_save_r() { z_lower_r(z_saved_buttons(), btn_z_save); }
+
+void MainScene::buttons_z_restore_r() { z_restore_r(z_saved_buttons(), btn_z_save); }
 
 void MainScene::cancel_offer_r() {
   for (eng::Sprite* b : {btn_frame, cancel_btn}) {
