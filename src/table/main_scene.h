@@ -285,6 +285,9 @@ class MainScene : public eng::Layer, public TableModel {
   void player_ready_offers();
   void player_arrows();
   void exhaustive_draw_r();
+  // Either seat's draw begins: it counts toward the limit unless it replaces a kong. False (the hand
+  // then ends as an exhaustive draw) when the limit is passed or the wall is used up.
+  bool draw_counted_r();
   // Takes one of the support item from the profile (never below 0) and saves it.
   void item_consume_r(int item);
   // Opens a dialog of the result screen or the quit confirmation at draw order 30, modalCallBack2

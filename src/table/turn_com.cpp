@@ -108,19 +108,7 @@ void MainScene::com_discard() {
 }
 
 void MainScene::com_draw() {
-  const int old = tsumo_cnt;
-  const bool replacement = rinshan_draw == 1;
-  if (!replacement) tsumo_cnt += 1;
-  if (old >= tsumo_max && !replacement && ryukyoku == 0) {
-    exhaustive_draw_r();
-    return;
-  }
-  if (yama_idx > 135) {  // the wall cannot run out before the limit; never read past it
-    exhaustive_draw_r();
-    return;
-  }
-  if (replacement) replacement_draws++;
-  else counted_draws++;
+  if (!draw_counted_r()) return;
   tehai_change_r(1);
   tehai[1][13] = yama[yama_idx];
   if (com_tsumo_screened()) com_tsumo_screen_r();

@@ -36,18 +36,7 @@ void MainScene::player_turn_step() {
 
 void MainScene::player_draw() {
   auto_sute_wait = 0;
-  const bool replacement = rinshan_draw == 1;
-  if (!replacement) tsumo_cnt += 1;
-  if (tsumo_cnt > tsumo_max && ryukyoku == 0) {
-    exhaustive_draw_r();
-    return;
-  }
-  if (yama_idx > 135) {  // the wall cannot run out before the limit; never read past it
-    exhaustive_draw_r();
-    return;
-  }
-  if (replacement) replacement_draws++;
-  else counted_draws++;
+  if (!draw_counted_r()) return;
   if (Global::item_num == 18) Global::item_num = 0;
   tehai[0][13] = yama[yama_idx];
   yama_idx += 1;
