@@ -139,6 +139,10 @@ class MainScene : public eng::Layer, public TableModel {
   void modalCallBack();
   // The rules offer the replacement-draw item after the player's kong.
   void on_rinshan_item_offer() override;
+  // Before the last draw of either seat (item 19 the player's, 20 the opponent's): offers the item
+  // when the player's hand is ready and owns one; `state` (haitei_item_st or houtei_item_st) becomes
+  // 1 offered or 2 passed.
+  void last_tile_offer_r(int item, int& state);
   int last_item_offer = 0;  // the last item offered this hand, 0 none
 
   // ---- Leaving the result screen and the match (match_continuation.cpp) ----
@@ -276,7 +280,6 @@ class MainScene : public eng::Layer, public TableModel {
   void nagashi_chk_r();
   void yaku_display_step();
   void com_turn_step();
-  void com_houtei_offer();
   void com_call_window();
   void com_discard();
   void com_draw();

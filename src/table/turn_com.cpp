@@ -12,23 +12,13 @@ void MainScene::com_turn_step() {
   if (com_naki_chk()) {
     // decided on the player's discard (a pung or chow discards next, a kong draws a replacement)
   } else if (tsumo_cnt == tsumo_max - 1 && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
-    com_houtei_offer();
+    last_tile_offer_r(20, houtei_item_st);
   } else if (turn_step == 2) {
     com_call_window();
   } else if (turn_step == 1) {
     com_discard();
   } else if (turn_step == 0) {
     com_draw();
-  }
-}
-
-void MainScene::com_houtei_offer() {
-  if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[20] >= 1 && houtei_item_st == 0) {
-    item_modal = 1;
-    houtei_item_st = 1;
-    item_offer_r(20);
-  } else {
-    houtei_item_st = 2;
   }
 }
 

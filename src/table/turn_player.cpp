@@ -8,13 +8,7 @@
 void MainScene::player_turn_step() {
   if (tsumo_cnt == tsumo_max - 1 && tehai[0][13] == rd::TILE_NONE && haitei_item_st == 0 &&
       Global::item_num != 18) {
-    if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[19] >= 1 && haitei_item_st == 0) {
-      item_modal = 1;
-      haitei_item_st = 1;
-      item_offer_r(19);
-    } else {
-      haitei_item_st = 2;
-    }
+    last_tile_offer_r(19, haitei_item_st);
     return;
   }
   if (tehai[0][13] == rd::TILE_NONE && auto_sute == 0) {
