@@ -72,10 +72,5 @@ int main(int argc, char** argv) {
 
   if (!script.empty()) return rd::runScript(script);
   if (g_match.autoplay) return runAutoplay(g_match);
-  // One branch per run mode.
-  switch (settings.mode) {
-    case rd::RunMode::Game:
-      return runGame(settings);
-  }
-  return 1;
+  return runGame(settings);
 }

@@ -71,7 +71,6 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else {
-      // Later modes (--match, --autoplay N, --seed S, --script FILE, --contact-sheet) are added here.
       error = "unknown option " + arg;
       return false;
     }

@@ -127,3 +127,37 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultScreenTest, AShareButtonPacksTheWonHandAndGivesTheButtonsTheirDrawOrdersBack) {
+  ASSERT_EQ(deal("234m567p789s5s5s --meld pon:777z --dora 6z"), 2);
+  settle();
+  eng::Sprite* buttons[3] = {t->sns_btn[0], t->sns_btn[1], t->result_btn};
+  int z[3];
+  for (int k = 0; k < 3; k++) {
+    ASSERT_NE(buttons[k], nullptr);
+    z[k] = buttons[k]->getLocalZOrder();
+  }
+  t->sns_btn_r(2);
+  EXPECT_EQ(t->sns_post_count, 1);
+  EXPECT_EQ(t->share_open, 0);  // there is no share dialog to wait for
+  for (int k = 0; k < 3; k++) EXPECT_EQ(buttons[k]->getLocalZOrder(), z[k]) << "button " << k;
+
+  const MainScene::SnsPost& post = t->sns_post_data;
+  EXPECT_EQ(post.kind, 2);
+  for (int k = 0; k < 11; k++) EXPECT_EQ(post.tehai[k], t->tehai[0][3 + k]) << "concealed tile " << k;
+  for (int k = 11; k < 14; k++) EXPECT_EQ(post.tehai[k], 0) << "padding " << k;
+  EXPECT_EQ(post.naki[0][0], 1);  // the pung
+  for (int j = 1; j < 5; j++) EXPECT_EQ(post.naki[0][j], t->naki_tiles[0][0][j - 1]);
+  for (int k = 1; k < 4; k++) EXPECT_EQ(post.naki[k][0], -1);
+  bool dora_sent = false;
+  for (int v : post.yaku) {
+    EXPECT_NE(v, 11);
+    dora_sent |= v == 45 + 3;  // three dora in the pung, sent as 45 + the count
+  }
+  EXPECT_TRUE(dora_sent);
+  EXPECT_EQ(post.mangan_kind, t->mangan_kind);
+}
+
+}  // namespace
