@@ -44,7 +44,9 @@ def hand():
     write("hand", "errors", "xx\n\n123m456p789s11z55z --tsumo\n123m456p789s1z --meld chi:135m\n"
           "11111m234p567s99s\n123m456p789s11z555z --dora 1m2m\n123m456p789s11z55z --seat\n"
           "123m456p789s11z55z --seat 2\n--ron\n123m 456p\n")
+    # A NUL byte once made the reader drop the next line; a line of exactly 4095 bytes was refused.
     write("hand", "nul_byte", b"123m\x00x\n19m19p19s1234567z\n")
+    write("hand", "line_4095", "19m19p19s1234567z".rjust(4095) + "\n1m\n")
     write("hand", "long_line", "1m " * 1400 + "\n19m19p19s1234567z\n")
     write("hand", "many_words", " ".join(["--ron"] * 70) + "\n")
 

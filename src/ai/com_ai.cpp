@@ -74,13 +74,7 @@ void TableModel::com_agari_r(int seat, int tile, int claimed) {
   on_com_voice(claimed ? 5 : 6);
   ten_move[0] = ten_move[1] = 0;
   honba_move[0] = honba_move[1] = 0;
-  // As many under-indicators as indicators, from the wall where the next draw would come from.
-  int n = 1 + kan_total();
-  if (n > 5) n = 5;
-  for (int i = 0; i < n; i++) {
-    int p = yama_idx + i;
-    ura_dora_hyoji[i] = p >= 0 && p <= 135 ? yama[p] : -1;
-  }
+  ura_dora_read_r();
   yaku_chk_r(seat, tehai[seat], jyun[seat]);
   agari_seat = seat;
   ron_flg = claimed ? 1 : 0;

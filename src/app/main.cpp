@@ -9,17 +9,21 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "profile/global.h"
 #include "table/match_modes.h"
 
 namespace {
 
 MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
+bool g_demo = false;  // show the engine's demo scene instead of a table
 
 // The application's lifecycle hooks.
 class RiichiDuelApp : public eng::Application {
  public:
   bool applicationDidFinishLaunching() override {
-    eng::Scene* first = g_match.match ? matchFirstScene(g_match) : rd::DemoScene::createScene();
+    // The table writes the profile at the end of a hand: it must start from the stored one.
+    Global::loadData();
+    eng::Scene* first = g_demo ? rd::DemoScene::createScene() : matchFirstScene(g_match);
     if (!first) return false;
     eng::Director::getInstance()->runWithScene(first);
     return true;
@@ -27,6 +31,12 @@ class RiichiDuelApp : public eng::Application {
 };
 
 int runGame(const rd::Settings& settings) {
+  // Until the title and home menus exist the window opens straight onto a table (opponent 1, default
+  // stacking, the free table); a headless screenshot without --match shows the engine's demo scene.
+  if (!g_match.match) {
+    if (settings.headless) g_demo = true;
+    else g_match.game = GameInfo{1, 0, 1};
+  }
   eng::AppConfig config;
   config.headless = settings.headless;
   config.screenshot = settings.screenshot;
@@ -62,10 +72,5 @@ int main(int argc, char** argv) {
 
   if (!script.empty()) return rd::runScript(script);
   if (g_match.autoplay) return runAutoplay(g_match);
-  // One branch per run mode.
-  switch (settings.mode) {
-    case rd::RunMode::Game:
-      return runGame(settings);
-  }
-  return 1;
+  return runGame(settings);
 }

@@ -31,16 +31,6 @@ bool parse_float(const std::string& s, float& out) {
   return true;
 }
 
-bool parse_whole(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
 // One command from its words; false with the reason.
 bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::string& why) {
   const std::string& name = w[0];
@@ -57,7 +47,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
   } else if (name == "frames") {
     c.kind = ScriptCommand::Kind::Frames;
     if (!want(1)) return false;
-    if (!parse_whole(w[1], 0, 10'000'000, n)) return why = "frames wants a whole number 0..10000000", false;
+    if (!parseWhole(w[1], 0, 10'000'000, n)) return why = "frames wants a whole number 0..10000000", false;
     c.frames = int(n);
   } else if (name == "wait") {
     c.kind = ScriptCommand::Kind::Wait;
@@ -75,7 +65,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
   } else if (name == "seed") {
     c.kind = ScriptCommand::Kind::Seed;
     if (!want(1)) return false;
-    if (!parse_whole(w[1], 0, INT64_MAX, n)) return why = "seed wants a whole number", false;
+    if (!parseWhole(w[1], 0, INT64_MAX, n)) return why = "seed wants a whole number", false;
     c.seed = uint64_t(n);
   } else if (name == "dump") {
     c.kind = ScriptCommand::Kind::Dump;
@@ -195,6 +185,7 @@ int runScript(const std::string& file) {
         break;
       case ScriptCommand::Kind::Match: {
         Global::game_info = c.game;
+        setNewMatchAfterMatch(c.game);  // the end of this match starts another like it
         eng::Scene* scene = MainScene::createScene();
         if (!scene) {
           std::fprintf(stderr, "riichi-duel: line %d: the table could not be built\n", c.line);

@@ -36,7 +36,11 @@ const char* usageText() {
          "  --assets DIR        asset tree (default the tree baked by the build)\n"
          "  --headless          no window (SDL dummy video, software renderer, silent audio)\n"
          "  --screenshot FILE   headless: render the first scene to FILE (PNG) and quit\n"
-         "  --script FILE       headless: run the commands of FILE (tap, frames, wait, shot, match, seed, dump)\n";
+         "  --script FILE       headless: run the commands of FILE (tap, frames, wait, shot, match, seed, dump)\n"
+         "  --match C,I,S       open the table with opponent C, stacking item I (-1..16) and table S (1..3)\n"
+         "  --autoplay N        headless: a bot plays N hands through the table's touches; JSON lines out\n"
+         "  --seed S            fixed randomness, so a hand can be replayed\n"
+         "  --runs              with --autoplay: stake after every win (runs of up to five wins)\n";
 }
 
 bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Settings& out, std::string& error) {
@@ -71,7 +75,6 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else {
-      // Later modes (--match, --autoplay N, --seed S, --script FILE, --contact-sheet) are added here.
       error = "unknown option " + arg;
       return false;
     }

@@ -1,6 +1,7 @@
 // The program's settings, taken from the command line and the environment once at start-up: which
-// game server to ask, where the writable folder and the asset tree are, and how to run (window,
-// headless, screenshot, and the later test and measurement modes).
+// game server to ask, where the writable folder and the asset tree are, and how to show the game
+// (window, headless, screenshot). The script, match and autoplay modes take their own arguments out
+// first (script_driver.h, match_modes.h).
 #pragma once
 
 #include <functional>
@@ -8,17 +9,12 @@
 
 namespace rd {
 
-// How the program runs after start-up. Later modes (match, autoplay, script, contact sheet) add a
-// value here and a branch in main.cpp's dispatch.
-enum class RunMode { Game };
-
 struct Settings {
   std::string server = "127.0.0.1:8765";  // HOST:PORT of the game server (the local content server)
   std::string dataDir;                    // the writable folder (profile, downloads)
   std::string assetDir;                   // the baked asset tree
   bool headless = false;                  // no window: dummy video driver, software renderer, silence
   std::string screenshot;                 // headless: draw the scene into this PNG and quit
-  RunMode mode = RunMode::Game;
   bool help = false;                      // --help was asked for
 };
 

@@ -41,16 +41,8 @@ void MainScene::agari_btn_r() {
   settle_done = 1;
   agari_kakutei = 1;
 
-  // Under-indicators: one per indicator in play, read from the wall at the draw position onward.
-  // They stay in the wall (the hand draws no more), so the table's tile count still holds.
-  int shown = 1 + kan_total();
-  if (shown > 5) shown = 5;
-  for (int i = 0; i < shown; i++) {
-    int p = yama_idx + i;
-    ura_dora_hyoji[i] = p >= 0 && p <= 135 ? yama[p] : -1;
-  }
-
   // The final score, now with the under-indicators.
+  ura_dora_read_r();
   teban = 0;
   yaku_chk_r(0, tehai[0], jyun[0]);
   dora_show_r(reach[0] >= 4 ? 1 : 0);  // the under-indicators face up only after a riichi

@@ -1,6 +1,7 @@
 // Construction of the table model and the hand-model basics every rule routine uses.
 #include "rules/table_model.h"
 
+#include <algorithm>
 #include <cstring>
 
 TableModel::TableModel() {
@@ -64,3 +65,11 @@ void TableModel::sutehai_r(int seat, int slot) {
 }
 
 void TableModel::sutehai_show_r(int seat, int slot) { sutehai_r(seat, slot); }
+
+void TableModel::ura_dora_read_r() {
+  const int shown = std::min(5, 1 + kan_total());
+  for (int i = 0; i < shown; i++) {
+    const int p = yama_idx + i;
+    ura_dora_hyoji[i] = p >= 0 && p <= 135 ? yama[p] : -1;
+  }
+}

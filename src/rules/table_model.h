@@ -219,6 +219,9 @@ class TableModel : public TableRecord {
   int tsumo_left() const { return tsumo_max - tsumo_cnt; }
   // Kongs on the table, both seats.
   int kan_total() const { return minkan_num[0] + ankan_num[0] + minkan_num[1] + ankan_num[1]; }
+  // At the end of a won or drawn hand: one under-indicator per indicator in play, read from the wall
+  // at the draw position on (-1 past its end). They stay in the wall, so the tile count still holds.
+  void ura_dora_read_r();
 
   // ---- Win detection ----
   // Reads a 14-tile hand (slot 13 = extra when ron is 0 or 1): 2 complete (the chosen reading in the

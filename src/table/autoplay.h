@@ -22,6 +22,8 @@ void autoplayBotAct(MainScene& table);
 // Finger down and up at the centre of a node shown on the screen (the real dispatcher, no frame
 // stepped); false when it is hidden.
 bool autoplayTap(eng::Node* node);
+// Shown on the screen: the node (not null) and all its ancestors visible.
+bool autoplayShown(const eng::Node* node);
 
 // While `script` is set, every bot tap is written to it as script lines ("frames N" for the frames
 // stepped since the last tap, then "tap X Y"), so a hand can be replayed with --script. Null stops.

@@ -27,13 +27,6 @@ int usefulness(const MainScene& t, int slot) {
   return score;
 }
 
-// Shown on the screen: the node and all its ancestors visible.
-bool on_screen(const eng::Node* n) {
-  for (; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return true;
-}
-
 std::string* g_record = nullptr;  // the script being written, or null
 long g_record_frames = 0;         // frames stepped since the last recorded tap
 
@@ -55,16 +48,20 @@ void autoplayRecordFrame() {
   if (g_record) g_record_frames++;
 }
 
+bool autoplayShown(const eng::Node* node) {
+  for (const eng::Node* n = node; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  return node != nullptr;
+}
+
 bool autoplayTap(eng::Node* node) {
-  if (!node || !on_screen(node)) return false;
+  if (!autoplayShown(node)) return false;
   const eng::Size size = node->getContentSize();
   const eng::Vec2 p = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
   if (g_record) {
     char line[64];
-    if (g_record_frames > 0) *g_record += "frames " + std::to_string(g_record_frames) + "\n";
-    std::snprintf(line, sizeof line, "tap %.3f %.3f\n", p.x, p.y);
-    *g_record += line;
-    g_record_frames = 0;
+    std::snprintf(line, sizeof line, "tap %.3f %.3f", p.x, p.y);
+    autoplayRecordNote(line);
   }
   eng::Headless::touchDown(p.x, p.y);
   eng::Headless::touchUp(p.x, p.y);

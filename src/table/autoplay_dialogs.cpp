@@ -13,27 +13,9 @@ namespace {
 constexpr int kPopIn = 20;  // frames a dialog needs to pop in (0.25 s) before it is answered
 constexpr int kPause = 12;  // frames between two taps
 
-bool shown(const eng::Node* node) {
-  for (const eng::Node* n = node; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return node != nullptr;
-}
-
-// The visible dialog drawn on top under `node`: the deepest one of the stack.
-ModalLayer* topDialog(eng::Node* node) {
-  ModalLayer* top = nullptr;
-  for (eng::Node* child : node->getChildren()) {
-    ModalLayer* dialog = asModal(child);
-    if (!dialog || !dialog->isVisible()) continue;
-    ModalLayer* deeper = topDialog(dialog);
-    top = deeper ? deeper : dialog;
-  }
-  return top;
-}
-
 // The first item of a visible menu in `menu`, or null.
 eng::Node* firstItem(eng::Menu* menu) {
-  if (!shown(menu) || menu->getChildren().empty()) return nullptr;
+  if (!autoplayShown(menu) || menu->getChildren().empty()) return nullptr;
   return menu->getChildren().front();
 }
 
@@ -43,7 +25,7 @@ std::vector<eng::Node*> answers(ModalLayer* dialog) {
   if (!dialog->window) return out;
   for (eng::Node* child : dialog->window->getChildren()) {
     auto* menu = dynamic_cast<eng::Menu*>(child);
-    if (!menu || menu == dialog->buttonMenu || !shown(menu)) continue;
+    if (!menu || menu == dialog->buttonMenu || !autoplayShown(menu)) continue;
     for (eng::Node* item : menu->getChildren()) out.push_back(item);
   }
   return out;
@@ -61,7 +43,7 @@ eng::Node* answerOf(ModalLayer* dialog) {
 }  // namespace
 
 bool AutoplayDialogBot::act(MainScene& t) {
-  ModalLayer* dialog = topDialog(&t);
+  ModalLayer* dialog = topModal(&t);
   if (!dialog) {
     seen_ = nullptr;
     return false;

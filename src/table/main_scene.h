@@ -5,7 +5,9 @@
 // them again by node tag (tag_base entry + index). One scene serves exactly one hand.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,7 +130,7 @@ class MainScene : public eng::Layer, public TableModel {
   // Puts the discard marker (and so the discard-win movie) on the opponent's last discard.
   void ron_marker_place_r();
 
-  // ---- The player's actions (what the touch handlers do; the autoplayer's bot uses them too) ----
+  // ---- The player's actions (what the touch handlers do) ----
   // Discards hand slot `slot`: the discard routine, then a pending kan dora and the dora flash.
   void player_discard_r(int slot);
   // Presses the riichi button (when offered).
@@ -146,6 +148,10 @@ class MainScene : public eng::Layer, public TableModel {
   void modalCallBack();
   // The rules offer the replacement-draw item after the player's kong.
   void on_rinshan_item_offer() override;
+  // Before the last draw of either seat (item 19 the player's, 20 the opponent's): offers the item
+  // when the player's hand is ready and owns one; `state` (haitei_item_st or houtei_item_st) becomes
+  // 1 offered or 2 passed.
+  void last_tile_offer_r(int item, int& state);
   int last_item_offer = 0;  // the last item offered this hand, 0 none
 
   // ---- Leaving the result screen and the match (match_continuation.cpp) ----
@@ -284,7 +290,6 @@ class MainScene : public eng::Layer, public TableModel {
   void nagashi_chk_r();
   void yaku_display_step();
   void com_turn_step();
-  void com_houtei_offer();
   void com_call_window();
   void com_discard();
   void com_draw();
@@ -293,6 +298,9 @@ class MainScene : public eng::Layer, public TableModel {
   void player_ready_offers();
   void player_arrows();
   void exhaustive_draw_r();
+  // Either seat's draw begins: it counts toward the limit unless it replaces a kong. False (the hand
+  // then ends as an exhaustive draw) when the limit is passed or the wall is used up.
+  bool draw_counted_r();
   // Takes one of the support item from the profile (never below 0) and saves it.
   void item_consume_r(int item);
   // Opens a dialog of the result screen or the quit confirmation at draw order 30, modalCallBack2
@@ -355,9 +363,12 @@ class MainScene : public eng::Layer, public TableModel {
   SnsPost sns_post_data;
   int sns_post_count = 0;      // share dialogs opened this hand
   int result_continued = 0;    // taps on the result screen's continue button
-  int share_btn_z[3] = {};     // draw orders of the share and continue buttons while a share dialog is up
-  // Shows the cancel button and the frame beside an offered win, a pressed riichi or the redeal.
+  float share_btn_z[3] = {};   // draw orders of the share and continue buttons while a share dialog is up
+  // Shows the cancel button and the frame beside an offered win or call, a pressed riichi or the
+  // redeal.
   void cancel_offer_r();
+  // Offers the player a win: the win button with its inviting movie, and the cancel button.
+  void win_offer_r();
   // After the opponent's win: every offer to the player goes, and the full-screen area with the next
   // button waits for the tap that continues.
   void tap_area_show_r();
@@ -374,6 +385,16 @@ class MainScene : public eng::Layer, public TableModel {
   void call_shown_r(int kind, bool on_discard);
   void buttons_z_save_r();        // saves the seven buttons' draw orders and lowers them to 0
   void buttons_z_restore_r();
+  // The seven buttons whose draw orders btn_z_save keeps, in its order.
+  std::array<eng::Sprite*, 7> z_saved_buttons() const {
+    return {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
+  }
+  // The share buttons and the continue button, whose draw orders share_btn_z keeps.
+  std::array<eng::Sprite*, 3> share_z_buttons() const { return {sns_btn[0], sns_btn[1], result_btn}; }
+  // Under a dialog: saves each button's draw order in `saved` and lowers the button to 0.
+  static void z_lower_r(std::span<eng::Sprite* const> buttons, std::span<float> saved);
+  // Gives the buttons their saved draw orders back.
+  static void z_restore_r(std::span<eng::Sprite* const> buttons, std::span<const float> saved);
   // ---- end of player input ----
 
   // ---- Settlement and result screen (src/result/) ----

@@ -43,6 +43,7 @@ void MainScene::result_continue_r() {
     if (Global::renzoku_win > 4) chara_unlock_r();
     return;
   }
+  if (result_continued > 2) return;  // the question is already open
   Global::result_modal_flg = 0;
   if (Global::renzoku_win < 5) {
     Global::renzoku_win_flg = 1;

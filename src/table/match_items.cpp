@@ -32,6 +32,16 @@ void MainScene::item_offer_r(int item) {
 
 void MainScene::on_rinshan_item_offer() { item_offer_r(21); }
 
+void MainScene::last_tile_offer_r(int item, int& state) {
+  if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[item] >= 1 && state == 0) {
+    item_modal = 1;
+    state = 1;
+    item_offer_r(item);
+  } else {
+    state = 2;
+  }
+}
+
 void MainScene::item_consume_r(int item) {
   Global::p_item_list[item] = std::max(0, Global::p_item_list[item] - 1);
   save_profile();

@@ -17,10 +17,7 @@
 #include "table/main_scene.h"
 #include "table/table_sound.h"
 
-namespace {
-
-// A whole decimal number within [lo, hi]; false when malformed.
-bool parse_int(const std::string& text, long long lo, long long hi, long long& out) {
+bool parseWhole(const std::string& text, long long lo, long long hi, long long& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
@@ -30,14 +27,12 @@ bool parse_int(const std::string& text, long long lo, long long hi, long long& o
   return true;
 }
 
-}  // namespace
-
 bool parseGameInfo(const std::string& text, GameInfo& out) {
   size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
   if (b == std::string::npos || text.find(',', b + 1) != std::string::npos) return false;
   long long chara, item, seat;
-  if (!parse_int(text.substr(0, a), 0, 29, chara) || !parse_int(text.substr(a + 1, b - a - 1), -1, 16, item) ||
-      !parse_int(text.substr(b + 1), 1, 3, seat))
+  if (!parseWhole(text.substr(0, a), 0, 29, chara) || !parseWhole(text.substr(a + 1, b - a - 1), -1, 16, item) ||
+      !parseWhole(text.substr(b + 1), 1, 3, seat))
     return false;
   out.chara = int(chara);
   out.item = int(item);
@@ -71,14 +66,14 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
       }
       out.match = true;
     } else if (!std::strcmp(arg, "--autoplay")) {
-      if (!parse_int(value, 1, 100000000, n)) {
+      if (!parseWhole(value, 1, 100000000, n)) {
         error = "--autoplay wants a number of hands, not " + value;
         return false;
       }
       out.autoplay = true;
       out.hands = int(n);
     } else {
-      if (!parse_int(value, 0, INT64_MAX, n)) {
+      if (!parseWhole(value, 0, INT64_MAX, n)) {
         error = "--seed wants a whole number, not " + value;
         return false;
       }

@@ -27,7 +27,10 @@ struct MatchModes {
 // for the program's settings; false with a one-line error for a missing or malformed value.
 bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error);
 
-// Parses "CHARA,ITEM,SEAT" (seat 1..3, item -1..16, chara 0 and up); false when malformed.
+// A whole decimal number within [lo, hi]; false when malformed (the script driver's numbers too).
+bool parseWhole(const std::string& text, long long lo, long long hi, long long& out);
+
+// Parses "CHARA,ITEM,SEAT" (chara 0..29, item -1..16, seat 1..3); false when malformed.
 bool parseGameInfo(const std::string& text, GameInfo& out);
 
 // The first scene of a --match run: the table with Global::game_info set from the arguments. The

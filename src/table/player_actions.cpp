@@ -1,5 +1,5 @@
 // The player's actions as the touch handlers carry them out: discard, riichi, win and cancel. The
-// handlers call these; so does the autoplayer's bot, so both act on the table the same way.
+// handlers call these, and the turn loop calls the discard for the automatic discard in riichi.
 #include <algorithm>
 
 #include "profile/global.h"

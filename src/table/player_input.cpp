@@ -3,7 +3,7 @@
 // listeners and the handlers of the hand tiles, riichi, win, cancel, redeal, the full-screen area and
 // quit; the calls and their candidate panel are in player_input_calls.cpp, sharing and the result
 // screen's buttons in player_input_result.cpp.
-#include <algorithm>
+#include <utility>
 #include <cstdio>
 
 #include "engine/director.h"
@@ -162,20 +162,22 @@ void MainScene::tehai_touch_r(int slot) {
 
 // ---- Buttons ----
 
-void MainScene::buttons_z_save_r() {
-  eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-  for (int k = 0; k < 7; k++) {
+void MainScene::z_lower_r(std::span<eng::Sprite* const> buttons, std::span<float> saved) {
+  for (size_t k = 0; k < buttons.size() && k < saved.size(); k++) {
     if (!buttons[k]) continue;
-    btn_z_save[k] = float(buttons[k]->getLocalZOrder());
+    saved[k] = float(buttons[k]->getLocalZOrder());
     buttons[k]->setLocalZOrder(0);
   }
 }
 
-void MainScene::buttons_z_restore_r() {
-  eng::Sprite* buttons[7] = {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn};
-  for (int k = 0; k < 7; k++)
-    if (buttons[k]) buttons[k]->setLocalZOrder(int(btn_z_save[k]));
+void MainScene::z_restore_r(std::span<eng::Sprite* const> buttons, std::span<const float> saved) {
+  for (size_t k = 0; k < buttons.size() && k < saved.size(); k++)
+    if (buttons[k]) buttons[k]->setLocalZOrder(int(saved[k]));
 }
+
+void MainScene::buttons_z_save_r() { z_lower_r(z_saved_buttons(), btn_z_save); }
+
+void MainScene::buttons_z_restore_r() { z_restore_r(z_saved_buttons(), btn_z_save); }
 
 void MainScene::cancel_offer_r() {
   for (eng::Sprite* b : {btn_frame, cancel_btn}) {
@@ -185,16 +187,25 @@ void MainScene::cancel_offer_r() {
   }
 }
 
+void MainScene::win_offer_r() {
+  if (agari_btn) {
+    agari_btn->setLocalZOrder(10);
+    agari_btn->setVisible(true);
+  }
+  if (agari_btn_movie) {
+    agari_btn_movie->setVisible(true);
+    agari_btn_movie->play("_root");
+  }
+  cancel_offer_r();
+}
+
 void MainScene::reach_btn_r() {
   if (reach_ok != 1 || reach[0] != 0) return;
   player_reach_r();
   cancel_offer_r();  // the riichi can be taken back until its discard
 }
 
-void MainScene::agari_touch_r() {
-  if (agari_st != 2 || han[0] <= 0 || agari_kakutei != 0 || modal_open != 0) return;
-  player_agari_r();
-}
+void MainScene::agari_touch_r() { player_agari_r(); }
 
 void MainScene::cancel_btn_r() {
   table_se(11);
@@ -203,13 +214,9 @@ void MainScene::cancel_btn_r() {
   player_cancel_r();
   if (self_kan_ok[0] == 2) self_kan_ok[0] = 0;  // a candidate panel closed unanswered
   if (chi_ok[0] == 2) chi_ok[0] = 0;
-  if (riichi_taken_back) {
-    for (eng::Sprite* b : {cancel_btn, btn_frame})
-      if (b) b->setVisible(false);
-    return;
-  }
-  // A win passed on, or calls declined: the cancel button goes with what it answered.
-  if (agari_flg == 0 && naki_wait == 0) {
+  // A riichi taken back, a win passed on, or calls declined: the cancel button goes with what it
+  // answered.
+  if (riichi_taken_back || (agari_flg == 0 && naki_wait == 0)) {
     for (eng::Sprite* b : {cancel_btn, btn_frame})
       if (b) b->setVisible(false);
   }
@@ -251,11 +258,7 @@ void MainScene::tap_area_r() {
     if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
-  const int n = std::min(5, 1 + kan_total());
-  for (int i = 0; i < n; i++) {
-    const int p = yama_idx + i;
-    ura_dora_hyoji[i] = p <= 135 ? yama[p] : -1;
-  }
+  ura_dora_read_r();
   if (agari_seat != 1) {
     // A drawn hand: nothing is won, except an all-terminal discard row, paid as a limit hand. (The
     // opponent's win keeps the points its own scoring moved.)

@@ -12,13 +12,7 @@ void MainScene::sns_btn_r(int kind) {
   table_se(11);
   if (!(agari_kakutei == 1 || reach[0] > 2) || modal_open == 1 || share_open == 1) return;
   share_open = 1;
-  // Lowered under the dialog; their own draw orders come back when it closes.
-  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
-  for (int k = 0; k < 3; k++)
-    if (buttons[k]) {
-      share_btn_z[k] = buttons[k]->getLocalZOrder();
-      buttons[k]->setLocalZOrder(0);
-    }
+  z_lower_r(share_z_buttons(), share_btn_z);  // under the dialog; their draw orders come back when it closes
   sns_post_r(kind);
 }
 
@@ -50,9 +44,7 @@ void MainScene::sns_post_r(int kind) {
 
 void MainScene::modalCallBack3() {
   if (Global::postSnsFlag && sns_invite_label) sns_invite_label->setString("対局結果をみんなにシェアしよう！");
-  eng::Sprite* buttons[3] = {sns_btn[0], sns_btn[1], result_btn};
-  for (int k = 0; k < 3; k++)
-    if (buttons[k]) buttons[k]->setLocalZOrder(share_btn_z[k]);
+  z_restore_r(share_z_buttons(), share_btn_z);
   share_open = 0;
 }
 

@@ -12,23 +12,13 @@ void MainScene::com_turn_step() {
   if (com_naki_chk()) {
     // decided on the player's discard (a pung or chow discards next, a kong draws a replacement)
   } else if (tsumo_cnt == tsumo_max - 1 && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
-    com_houtei_offer();
+    last_tile_offer_r(20, houtei_item_st);
   } else if (turn_step == 2) {
     com_call_window();
   } else if (turn_step == 1) {
     com_discard();
   } else if (turn_step == 0) {
     com_draw();
-  }
-}
-
-void MainScene::com_houtei_offer() {
-  if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[20] >= 1 && houtei_item_st == 0) {
-    item_modal = 1;
-    houtei_item_st = 1;
-    item_offer_r(20);
-  } else {
-    houtei_item_st = 2;
   }
 }
 
@@ -41,11 +31,7 @@ void MainScene::com_call_window() {
     btn->setVisible(true);
   }
   if (naki_wait == 1 && any) {
-    for (eng::Sprite* b : {cancel_btn, btn_frame})
-      if (b) {
-        b->setLocalZOrder(b == btn_frame ? 9 : 10);
-        b->setVisible(true);
-      }
+    cancel_offer_r();
     return;  // the player chooses (a call or cancel)
   }
   naki_wait = 0;
@@ -100,15 +86,7 @@ void MainScene::com_discard() {
   agari_flg = 2;
   ron_flg = 1;
   turn_step = 3;
-  cancel_offer_r();
-  if (agari_btn) {
-    agari_btn->setVisible(true);
-    agari_btn->setLocalZOrder(10);
-  }
-  if (agari_btn_movie) {
-    agari_btn_movie->setVisible(true);
-    agari_btn_movie->play("_root");
-  }
+  win_offer_r();
   if (ron_before_movie) {
     ron_marker_place_r();
     ron_before_movie->setVisible(true);
@@ -117,19 +95,7 @@ void MainScene::com_discard() {
 }
 
 void MainScene::com_draw() {
-  const int old = tsumo_cnt;
-  const bool replacement = rinshan_draw == 1;
-  if (!replacement) tsumo_cnt += 1;
-  if (old >= tsumo_max && !replacement && ryukyoku == 0) {
-    exhaustive_draw_r();
-    return;
-  }
-  if (yama_idx > 135) {  // the wall cannot run out before the limit; never read past it
-    exhaustive_draw_r();
-    return;
-  }
-  if (replacement) replacement_draws++;
-  else counted_draws++;
+  if (!draw_counted_r()) return;
   tehai_change_r(1);
   tehai[1][13] = yama[yama_idx];
   if (com_tsumo_screened()) com_tsumo_screen_r();

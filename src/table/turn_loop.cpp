@@ -155,6 +155,19 @@ void MainScene::exhaustive_draw_r() {
   if (tap_area) tap_area->setVisible(true);
 }
 
+bool MainScene::draw_counted_r() {
+  const bool replacement = rinshan_draw == 1;
+  if (!replacement) tsumo_cnt += 1;
+  // Past the limit the hand is drawn; the wall cannot run out before it, but is never read past.
+  if ((!replacement && tsumo_cnt > tsumo_max && ryukyoku == 0) || yama_idx > 135) {
+    exhaustive_draw_r();
+    return false;
+  }
+  if (replacement) replacement_draws++;
+  else counted_draws++;
+  return true;
+}
+
 int MainScene::win_test(int seat, int tile, int ron) {
   return agari_chk_r(seat, tehai[seat], tile, ron, naki_num(seat), naki_hai[seat], naki_kind[seat]);
 }

@@ -8,13 +8,7 @@
 void MainScene::player_turn_step() {
   if (tsumo_cnt == tsumo_max - 1 && tehai[0][13] == rd::TILE_NONE && haitei_item_st == 0 &&
       Global::item_num != 18) {
-    if (win_test(0, rd::TILE_NONE, 0) == 1 && Global::p_item_list[19] >= 1 && haitei_item_st == 0) {
-      item_modal = 1;
-      haitei_item_st = 1;
-      item_offer_r(19);
-    } else {
-      haitei_item_st = 2;
-    }
+    last_tile_offer_r(19, haitei_item_st);
     return;
   }
   if (tehai[0][13] == rd::TILE_NONE && auto_sute == 0) {
@@ -36,18 +30,7 @@ void MainScene::player_turn_step() {
 
 void MainScene::player_draw() {
   auto_sute_wait = 0;
-  const bool replacement = rinshan_draw == 1;
-  if (!replacement) tsumo_cnt += 1;
-  if (tsumo_cnt > tsumo_max && ryukyoku == 0) {
-    exhaustive_draw_r();
-    return;
-  }
-  if (yama_idx > 135) {  // the wall cannot run out before the limit; never read past it
-    exhaustive_draw_r();
-    return;
-  }
-  if (replacement) replacement_draws++;
-  else counted_draws++;
+  if (!draw_counted_r()) return;
   if (Global::item_num == 18) Global::item_num = 0;
   tehai[0][13] = yama[yama_idx];
   yama_idx += 1;
@@ -65,15 +48,7 @@ void MainScene::player_draw() {
     if (han[0] >= 1) {
       agari_flg = 2;
       ron_flg = 0;
-      if (agari_btn) {
-        agari_btn->setLocalZOrder(10);
-        agari_btn->setVisible(true);
-      }
-      if (agari_btn_movie) {
-        agari_btn_movie->setVisible(true);
-        agari_btn_movie->play("_root");
-      }
-      cancel_offer_r();
+      win_offer_r();
       return;  // the player takes it or cancels (the cancel finishes the turn's bookkeeping)
     }
   } else {

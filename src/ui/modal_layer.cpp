@@ -16,6 +16,17 @@ ModalLayer* asModal(eng::Node* node) {
   return dynamic_cast<ModalLayer*>(node);
 }
 
+ModalLayer* topModal(eng::Node* node) {
+  ModalLayer* top = nullptr;
+  for (eng::Node* child : node->getChildren()) {
+    ModalLayer* dialog = asModal(child);
+    if (!dialog || !dialog->isVisible()) continue;
+    ModalLayer* deeper = topModal(dialog);
+    top = deeper ? deeper : dialog;
+  }
+  return top;
+}
+
 ModalLayer::ModalLayer() { setName(NODE_NAME); }
 
 ModalLayer::~ModalLayer() = default;

@@ -84,3 +84,6 @@ class ModalLayer : public eng::LayerColor {
 
 // The node as a dialog, or null when it is not one.
 ModalLayer* asModal(eng::Node* node);
+// The visible dialog drawn on top among the children of `node`: the deepest one of its stack, or
+// null when no dialog is open there.
+ModalLayer* topModal(eng::Node* node);

@@ -26,9 +26,10 @@ class RunTest : public ItemsTest {
   }
   // The player wins on the first draw and the result screen shows its way on.
   static void winHand(MainScene* t) {
-    t->com_ai_on = 0;
+    inertOpponent(t);
     giveHand(t, 0, kReady);
     nextDraw(t, k1p);
+    ASSERT_EQ(t->yama[t->yama_idx], k1p);
     ASSERT_TRUE(frameUntil([t] { return t->agari_flg == 2; }, 600));
     tap(t->agari_btn);
     ASSERT_TRUE(frameUntil([t] { return shown(t->result_btn); }, 3000));

@@ -38,16 +38,7 @@ class ItemsTest : public InputTest {
   }
 
   // The dialog on top of the table's stack (the deepest visible one), or null.
-  static ModalLayer* dialogOn(eng::Node* node) {
-    ModalLayer* top = nullptr;
-    for (eng::Node* child : node->getChildren()) {
-      ModalLayer* dialog = asModal(child);
-      if (!dialog || !dialog->isVisible()) continue;
-      ModalLayer* deeper = dialogOn(dialog);
-      top = deeper ? deeper : dialog;
-    }
-    return top;
-  }
+  static ModalLayer* dialogOn(eng::Node* node) { return topModal(node); }
   // The answer buttons of a dialog in order (yes, no, ...), then its corner close button.
   static std::vector<eng::Node*> buttons(ModalLayer* dialog) {
     std::vector<eng::Node*> out;

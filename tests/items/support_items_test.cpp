@@ -126,6 +126,7 @@ TEST_F(ItemsTest, OneShotPlacesTheWinOneBeyondTheNextDrawAndKeepsTheOpponentFrom
     t->com_ai_on = 0;
     giveHand(t, 0, kReady);
     nextDraw(t, k9s);
+    ASSERT_EQ(t->yama[t->yama_idx], k9s);
     if (!c.winner_left) {
       hideFromWall(t, {k1p, k4p});
     }
@@ -180,6 +181,7 @@ TEST_F(ItemsTest, LastTileItemsMakeTheLastDrawOrTheOpponentsLastDiscardWin) {
     t->com_ai_on = 0;
     giveHand(t, 0, kReady);
     nextDraw(t, k9s);
+    ASSERT_EQ(t->yama[t->yama_idx], k9s);
     if (!c.winner_left) {
       hideFromWall(t, {k1p, k4p});
     }
@@ -242,6 +244,7 @@ TEST_F(ItemsTest, ReplacementDrawItemAfterAKong) {
     const int hand[13] = {1, 1, 1, 1, 11, 12, 13, 20, 21, 22, 28, 28, 28};
     giveHand(t, 0, hand);
     nextDraw(t, kWhite);
+    ASSERT_EQ(t->yama[t->yama_idx], kWhite);
     ASSERT_TRUE(untilPlayerDiscards(t));
     if (!winner_left) hideFromWall(t, {kWhite});
     ASSERT_TRUE(t->kan_btn->isVisible());
@@ -273,4 +276,24 @@ TEST_F(ItemsTest, AnAnswerNeverTakesACountBelowZero) {
     EXPECT_EQ(committedCount(db_, item), 0);
     t->game_mode = 0;
   }
+}
+
+TEST_F(ItemsTest, DecliningTheOneShotLeavesTheRiichiToTakeBack) {
+  Global::p_item_list[18] = 1;
+  MainScene* t = startTable();
+  t->com_ai_on = 0;
+  giveHand(t, 0, kReady);
+  nextDraw(t, k9s);
+  ASSERT_EQ(t->yama[t->yama_idx], k9s);
+  ASSERT_TRUE(untilPlayerDiscards(t));
+  tap(t->reach_btn);
+  answer(dialogOn(t), 1);
+  EXPECT_EQ(Global::item_num, 0);
+  EXPECT_EQ(Global::p_item_list[18], 1);
+  EXPECT_EQ(t->reach_btn->getLocalZOrder(), 2);
+  frameUntil([t] { return t->skip_frames == 0; });
+  ASSERT_TRUE(t->cancel_btn->isVisible());
+  tap(t->cancel_btn);
+  EXPECT_EQ(t->reach[0], 0);  // taken back: the cancel button still answers
+  EXPECT_EQ(t->reach_ok, 1);
 }

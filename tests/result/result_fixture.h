@@ -27,7 +27,7 @@ class ResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogQuiet(true);
-    ASSERT_TRUE(eng::Headless::start(std::string(RD_BINARY_DIR) + "/assets"));
+    ASSERT_TRUE(eng::Headless::start(RD_ASSET_DIR));
     eng::clearMissingAssets();
     db_path = dir.file("profile.db");
     eng::UserDefault::getInstance()->setDatabasePath(db_path);
@@ -77,17 +77,17 @@ class ResultTest : public ::testing::Test {
     }
     for (int k = 0; k < 5; k++) t->dora_hyoji[k] = t->ura_dora_hyoji[k] = -1;
     char err[256] = {};
-    spec = rd::HandSpec{};
+    hand_args = rd::HandSpec{};
     t->yama_idx = 0;  // the wall is not what the hands came from: skip its count
-    EXPECT_TRUE(rd::parse_hand_args(int(p.size()), p.data(), &spec, err, sizeof err)) << err;
-    EXPECT_TRUE(rd::setup_hand(*t, spec, err, sizeof err)) << err;
+    EXPECT_TRUE(rd::parse_hand_args(int(p.size()), p.data(), &hand_args, err, sizeof err)) << err;
+    EXPECT_TRUE(rd::setup_hand(*t, hand_args, err, sizeof err)) << err;
     t->yama_idx = 60;
     int codes[10], n = 0;
     if (wall[0]) {
       EXPECT_TRUE(rd::parse_tiles(wall, codes, 10, &n, err, sizeof err)) << err;
     }
     for (int i = 0; i < n; i++) t->yama[60 + i] = codes[i];
-    return rd::judge_win(*t, spec);
+    return rd::judge_win(*t, hand_args);
   }
 
   // The player presses the win button on the dealt hand (as the touch handler does) and the win
@@ -96,7 +96,7 @@ class ResultTest : public ::testing::Test {
     t->reach[0] += 2;
     t->agari_kakutei = 1;
     t->agari_seat = 0;
-    t->ron_flg = spec.ron;
+    t->ron_flg = hand_args.ron;
     t->agari_btn_r();
   }
 
@@ -115,5 +115,5 @@ class ResultTest : public ::testing::Test {
   TempDir dir;
   std::string db_path;
   MainScene* t = nullptr;
-  rd::HandSpec spec;
+  rd::HandSpec hand_args;
 };

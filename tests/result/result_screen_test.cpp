@@ -94,7 +94,7 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
       // The table's tap after the opponent's win or the drawn hand builds the panel.
       t->agari_seat = c.seat == 1 ? 1 : 0;
       t->ryukyoku = c.seat < 0 ? 1 : 0;
-      t->ron_flg = spec.ron;
+      t->ron_flg = hand_args.ron;
       t->result_show_r();
     }
     EXPECT_EQ(shown(t->result_hu_label), c.fu_han);
@@ -118,12 +118,46 @@ TEST_F(ResultScreenTest, NumbersAndButtonsFollowWhoWonAndHow) {
     }
     // The win type: self-drawn, on a discard, or the drawn-hand cell.
     float cell = t->result_kind->getTextureRect().origin.x;
-    EXPECT_EQ(cell, c.seat < 0 ? 636 : spec.ron ? 318 : 0);
+    EXPECT_EQ(cell, c.seat < 0 ? 636 : hand_args.ron ? 318 : 0);
     // The winner's tiles are the ones shown; a drawn hand has no winning tile to show.
     int w = c.seat == 1 ? 1 : 0, m = t->naki_num(w);
     EXPECT_EQ(faceCode(sprite(TAG_RESULT_FACE, 0)), t->tehai[w][3 * m]);
     EXPECT_EQ(shown(sprite(TAG_RESULT_HAI, 13)), c.seat >= 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultScreenTest, AShareButtonPacksTheWonHandAndGivesTheButtonsTheirDrawOrdersBack) {
+  ASSERT_EQ(deal("234m567p789s5s5s --meld pon:777z --dora 6z"), 2);
+  settle();
+  eng::Sprite* buttons[3] = {t->sns_btn[0], t->sns_btn[1], t->result_btn};
+  int z[3];
+  for (int k = 0; k < 3; k++) {
+    ASSERT_NE(buttons[k], nullptr);
+    z[k] = buttons[k]->getLocalZOrder();
+  }
+  t->sns_btn_r(2);
+  EXPECT_EQ(t->sns_post_count, 1);
+  EXPECT_EQ(t->share_open, 0);  // there is no share dialog to wait for
+  for (int k = 0; k < 3; k++) EXPECT_EQ(buttons[k]->getLocalZOrder(), z[k]) << "button " << k;
+
+  const MainScene::SnsPost& post = t->sns_post_data;
+  EXPECT_EQ(post.kind, 2);
+  for (int k = 0; k < 11; k++) EXPECT_EQ(post.tehai[k], t->tehai[0][3 + k]) << "concealed tile " << k;
+  for (int k = 11; k < 14; k++) EXPECT_EQ(post.tehai[k], 0) << "padding " << k;
+  EXPECT_EQ(post.naki[0][0], 1);  // the pung
+  for (int j = 1; j < 5; j++) EXPECT_EQ(post.naki[0][j], t->naki_tiles[0][0][j - 1]);
+  for (int k = 1; k < 4; k++) EXPECT_EQ(post.naki[k][0], -1);
+  bool dora_sent = false;
+  for (int v : post.yaku) {
+    EXPECT_NE(v, 11);
+    dora_sent |= v == 45 + 3;  // three dora in the pung, sent as 45 + the count
+  }
+  EXPECT_TRUE(dora_sent);
+  EXPECT_EQ(post.mangan_kind, t->mangan_kind);
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ TEST_F(ModalStack, CloseFromDepthTwoRemovesTheWholeStackAndTellsTheSceneOnce) {
   EXPECT_EQ(b->depth, 1);
   EXPECT_EQ(c->depth, 2);
   EXPECT_TRUE(c->backButton->isVisible());
+  EXPECT_EQ(topModal(layer_), c);  // the deepest dialog of the stack is the one on top
   settle();
   log_.clear();
 
@@ -203,6 +204,7 @@ TEST_F(ModalStack, CloseFromDepthTwoRemovesTheWholeStackAndTellsTheSceneOnce) {
   EXPECT_EQ(log_, (std::vector<std::string>{"hide C", "hide B", "hide A", "exit C", "exit B", "exit A",
                                             "gone C", "gone B", "gone A"}));
   EXPECT_TRUE(layer_->getChildren().empty());
+  EXPECT_EQ(topModal(layer_), nullptr);
   Headless::step(5);
   EXPECT_EQ(callbacks_, 1);
 }
@@ -232,6 +234,7 @@ TEST_F(ModalStack, BackOneLevelPopsTheParentInAgainAndRefreshesIt) {
   EXPECT_EQ(log_, (std::vector<std::string>{"hide B", "exit B", "doShow A", "gone B"}));
   EXPECT_EQ(a->doShows, 2);
   EXPECT_EQ(callbacks_, 0);
+  EXPECT_EQ(topModal(layer_), a);
   EXPECT_TRUE(a->window->isVisible());
   EXPECT_NEAR(a->window->getScale(), 1.1f / 12, 0.001f);  // one frame into popping in again
   EXPECT_EQ(a->getChildrenCount(), 1u);  // only its window is left

@@ -183,26 +183,26 @@ def chord(root, minor):
 
 
 def music(n, bars=16):
-    spec = TRACKS[n]
-    beat = 60.0 / spec["bpm"]
+    track = TRACKS[n]
+    beat = 60.0 / track["bpm"]
     bar = beat * 4
     total = bars * bar
     buf = np.zeros(int((total + 3.0) * RATE))
-    rnd = random.Random(spec["seed"])
-    root = spec["root"]
-    scale_notes = [root + 12 + o + s for o in (0, 12) for s in spec["scale"]] + [root + 36]
+    rnd = random.Random(track["seed"])
+    root = track["root"]
+    scale_notes = [root + 12 + o + s for o in (0, 12) for s in track["scale"]] + [root + 36]
     idx = 4
-    lead = pluck if spec["lead"] == "pluck" else brass
+    lead = pluck if track["lead"] == "pluck" else brass
     rhythms = [[1, 1, 1, 1], [1.5, 0.5, 1, 1], [2, 1, 1], [0.5, 0.5, 1, 2], [1, 0.5, 0.5, 2], [4], [1, 1, 2]]
     motif = [rnd.choice(rhythms) for _ in range(4)]
     for b in range(bars):
         t0 = b * bar
-        c_root, minor = spec["prog"][b % len(spec["prog"])]
+        c_root, minor = track["prog"][b % len(track["prog"])]
         tones = chord(root + c_root, minor)
         mix(buf, pad([midi(x) for x in tones], bar + 0.3), t0, 0.22)
         # Bass on beats 1 and 3, a fifth on the off beats in the faster tracks.
         for k in range(4):
-            if k % 2 == 0 or spec["bpm"] > 115:
+            if k % 2 == 0 or track["bpm"] > 115:
                 f = midi(root + c_root - 12 + (7 if k % 2 else 0))
                 mix(buf, bass(f, beat * 0.95), t0 + k * beat, 0.5)
         # Melody: a motif per four bars, varied in its last bar.
@@ -223,7 +223,7 @@ def music(n, bars=16):
                 mix(buf, pluck(midi(note + 12), 0.6, 0.5), t0 + (pos + length / 2) * beat, 0.18)
             pos += length
         # Drums.
-        d = spec["drums"]
+        d = track["drums"]
         for k in range(8):
             at = t0 + k * beat / 2
             if d == "soft":

@@ -78,20 +78,20 @@ def _ellipse(d, cx, cy, rx, ry, fill):
 
 def portrait(c, size, grey=False, background=True):
     """A bust of character c on its coloured disc, size x size."""
-    spec = CHARAS[c]
+    look = CHARAS[c]
     k = 3
     S = size * k
     img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     if background:
-        bg = st.vgradient(S, S, spec["bg"][0], spec["bg"][1])
+        bg = st.vgradient(S, S, look["bg"][0], look["bg"][1])
         mask = Image.new("L", (S, S), 0)
         ImageDraw.Draw(mask).ellipse((0, 0, S - 1, S - 1), fill=255)
         img.paste(bg, (0, 0), mask)
-        st.text(img, (S * 0.8, S * 0.22), spec["mark"], S * 0.2, fill=(255, 255, 255, 90))
+        st.text(img, (S * 0.8, S * 0.22), look["mark"], S * 0.2, fill=(255, 255, 255, 90))
     u = S / 100.0
-    hair, skin, clothes = spec["hair"] + (255,), spec["skin"] + (255,), spec["clothes"] + (255,)
-    style = spec["hair_style"]
+    hair, skin, clothes = look["hair"] + (255,), look["skin"] + (255,), look["clothes"] + (255,)
+    style = look["hair_style"]
     # Hair behind the head.
     if style == "long":
         d.rounded_rectangle((28 * u, 30 * u, 72 * u, 92 * u), radius=18 * u, fill=hair)
@@ -123,14 +123,14 @@ def portrait(c, size, grey=False, background=True):
         if style == "twin":
             _ellipse(d, 32 * u, 30 * u, 4 * u, 4 * u, (250, 80, 120, 255))
     # Eyes, brows, mouth.
-    eye = spec["eyes"] + (255,)
+    eye = look["eyes"] + (255,)
     for ex in (42, 58):
         _ellipse(d, ex * u, 50 * u, 3.6 * u, 4.4 * u, (255, 255, 255, 255))
         _ellipse(d, ex * u, 50.6 * u, 2.6 * u, 3.4 * u, eye)
         _ellipse(d, (ex + 0.9) * u, 49.4 * u, 0.9 * u, 0.9 * u, (255, 255, 255, 255))
         d.line(((ex - 4) * u, 43.5 * u, (ex + 4) * u, 43 * u), fill=(60, 40, 30, 255), width=int(1.4 * u))
     d.arc((45 * u, 54 * u, 55 * u, 62 * u), 20, 160, fill=(170, 60, 60, 255), width=int(1.4 * u))
-    if spec.get("beard"):
+    if look.get("beard"):
         d.polygon([(38 * u, 58 * u), (50 * u, 82 * u), (62 * u, 58 * u), (50 * u, 64 * u)], fill=hair)
     if background:
         # Keep the shoulders inside the disc.

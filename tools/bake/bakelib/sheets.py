@@ -162,14 +162,14 @@ def portrait_frame():
 def collection_picture(c, released):
     """The full page of a character: 1600 x 1000, the portrait large on the left; the page's name plate,
     credit and profile panel are laid over it by the game."""
-    spec = ch.CHARAS[c]
+    look = ch.CHARAS[c]
     w, h = 1600, 1000
-    img = st.vgradient(w, h, spec["bg"][0], spec["bg"][1])
+    img = st.vgradient(w, h, look["bg"][0], look["bg"][1])
     layer, d = st.overlay(img)
     for i in range(12):
         d.line((i * 160 - 200, 0, i * 160 + 300, h), fill=(255, 255, 255, 18), width=40)
     img.alpha_composite(layer)
-    st.text(img, (1250, 300), spec["mark"], 460, fill=(255, 255, 255, 36))
+    st.text(img, (1250, 300), look["mark"], 460, fill=(255, 255, 255, 36))
     p = ch.portrait(c, 880, background=False)
     if not released:
         # Before the release the page shows the character as a silhouette.
