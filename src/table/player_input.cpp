@@ -252,6 +252,11 @@ void MainScene::tap_area_show_r() {
 }
 
 void MainScene::tap_area_r() {
+  // The result of a hand the player did not win: the whole screen leads on, as its hint says.
+  if (agari_kakutei == 1 && result_tap_hint && result_tap_hint->isVisible()) {
+    result_btn_r();
+    return;
+  }
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
   // The opponent's win is still being shown: its movies lead on to the tap themselves.
   for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})

@@ -1,6 +1,8 @@
-// The table's buttons under a mouse: a button pressed and then left before the release does nothing
-// and shows undimmed again; dragged back over it, it acts as a click does.
+// The table under a mouse: a button pressed and then left before the release does nothing and shows
+// undimmed again, dragged back over it, it acts as a click does; the result of a hand the player did
+// not win leads on with a click anywhere, as its hint says.
 #include "input/input_fixture.h"
+#include "table/autoplay.h"
 
 namespace {
 
@@ -32,4 +34,26 @@ TEST_F(InputTest, AButtonLeftBeforeTheReleaseDoesNothing) {
   frame(2);
   EXPECT_EQ(t->modal_open, 1);
   EXPECT_EQ(t->quit_btn->getOpacity(), 255);
+}
+
+TEST_F(InputTest, AClickAnywhereLeadsOnFromTheResultOfAHandNotWon) {
+  MainScene* t = nullptr;
+  for (uint64_t seed = 1; seed <= 20; seed++) {
+    rd::seed_random(seed);
+    t = startTable();
+    ASSERT_NE(t, nullptr);
+    // The bot plays until the result is up, without tapping its way on.
+    for (int f = 0; f < 60 * 60 * 10 && t->agari_kakutei == 0; f++) {
+      autoplayBotAct(*t);
+      frame();
+    }
+    frame(30);
+    if (t->result_tap_hint->isVisible()) break;  // the opponent won or the hand was drawn
+    t = nullptr;
+  }
+  ASSERT_NE(t, nullptr) << "every hand was the player's";
+  ASSERT_EQ(t->result_continued, 0);
+  eng::Headless::touchDown(960, 700);
+  eng::Headless::touchUp(960, 700);
+  EXPECT_EQ(t->result_continued, 1);
 }

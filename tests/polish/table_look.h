@@ -62,8 +62,15 @@ inline void checkTile(const eng::Sprite* body, const eng::Sprite* face, const st
     faults.push_back(what + ": face " + text(f) + " off its body's front " + text(b));
 }
 
-inline std::vector<std::string> misplacedFaces(MainScene& t) {
-  std::vector<std::string> faults;
+// Every tile of the table that can show a face: its body, its face and a name for the faults.
+struct Tile {
+  const eng::Sprite* body;
+  const eng::Sprite* face;
+  std::string name;
+};
+
+// The table's tiles (found once: a table keeps its sprites for its whole hand).
+inline std::vector<Tile> tilesOf(MainScene& t) {
   struct Group {
     int body, face, count;
     const char* name;
@@ -81,17 +88,26 @@ inline std::vector<std::string> misplacedFaces(MainScene& t) {
       {MainScene::TAG_RESULT_NAKI, MainScene::TAG_RESULT_NAKI_FACE, 16, "result sets"},
       {MainScene::TAG_RESULT_DORA, MainScene::TAG_RESULT_DORA_FACE, 10, "result indicators"},
   };
+  std::vector<Tile> tiles;
   for (const Group& g : groups)
     for (int i = 0; i < g.count; i++)
-      checkTile(dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.body] + i)),
-                dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.face] + i)),
-                std::string(g.name) + " " + std::to_string(i), faults);
+      tiles.push_back({dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.body] + i)),
+                       dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.face] + i)),
+                       std::string(g.name) + " " + std::to_string(i)});
   const SpriteList& bodies = t.getC_naki_hai();
   const SpriteList& faces = t.getC_naki_hai_zugara();
   for (size_t i = 0; i < bodies.size() && i < faces.size(); i++)
-    checkTile(bodies[i], faces[i], "opponent's sets " + std::to_string(i), faults);
+    tiles.push_back({bodies[i], faces[i], "opponent's sets " + std::to_string(i)});
+  return tiles;
+}
+
+inline std::vector<std::string> misplacedFaces(const std::vector<Tile>& tiles) {
+  std::vector<std::string> faults;
+  for (const Tile& tile : tiles) checkTile(tile.body, tile.face, tile.name, faults);
   return faults;
 }
+
+inline std::vector<std::string> misplacedFaces(MainScene& t) { return misplacedFaces(tilesOf(t)); }
 
 inline std::vector<std::string> overlappingButtons(MainScene& t) {
   struct Button {

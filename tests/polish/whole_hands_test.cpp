@@ -79,10 +79,12 @@ TEST_F(ItemsTest, RunsOfHandsWithTheirDialogsLookRightAndMissNothing) {
   std::map<std::string, int> seen;  // dialog kinds with the frames they were on show
   const std::string dir = shotDir();
   int tables = 1, looked = 0;
+  std::vector<table_look::Tile> tiles = table_look::tilesOf(*t);
   constexpr int kTables = 10;
   for (long f = 0; f < 60L * 60 * 60 && tables <= kTables; f++) {
     if (MainScene* now = runningTable(); now && now != t) {
       t = now;
+      tiles = table_look::tilesOf(*t);
       tables++;
       continue;
     }
@@ -95,7 +97,7 @@ TEST_F(ItemsTest, RunsOfHandsWithTheirDialogsLookRightAndMissNothing) {
     }
     if (director->isTransitioning()) continue;
     moments(*t, dir);
-    for (const std::string& fault : table_look::misplacedFaces(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
+    for (const std::string& fault : table_look::misplacedFaces(tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
     for (const std::string& fault : table_look::overlappingButtons(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
     looked++;
     if (HasFailure()) break;
