@@ -1,7 +1,7 @@
 // The table at moments set up on purpose, each checked for faces on their tiles and buttons apart
 // (and kept as a picture in build/shots/polish/ when RD_SHOTS is set): nine waits on show with their
 // unseen counts, a closed kong and a kong on a discard with their new indicators, the pung-or-kong
-// call window, a chow among three on the candidate panel.
+// call window, a chow among three on the candidate panel, the opponent's four kongs beside its hand.
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,6 +46,7 @@ TEST_F(InputTest, SetUpMomentsLookRight) {
     ASSERT_NE(t, nullptr);
     for (const std::string& fault : table_look::misplacedFaces(*t)) ADD_FAILURE() << name << ": " << fault;
     for (const std::string& fault : table_look::overlappingButtons(*t)) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : table_look::crowdedTiles(table_look::tilesOf(*t))) ADD_FAILURE() << name << ": " << fault;
     if (!dir.empty()) eng::Headless::savePNG(dir + "/" + name + ".png");
   };
   {  // nine waits on show, a closed kong and its new indicator
@@ -92,6 +93,20 @@ TEST_F(InputTest, SetUpMomentsLookRight) {
     tap(face(t, 13));
     frame(60);
     shot("open_kan");
+  }
+  {  // the opponent's hand of four kongs: the sets close up rather than run under its hand
+    MainScene* t = startTable();
+    ASSERT_TRUE(untilPlayerDiscards(t));
+    for (int k = 0; k < 4; k++) {
+      t->naki_kind[1][k] = 2;
+      t->naki_hai[1][k] = 28 + k;
+      for (int j = 0; j < 4; j++) t->naki_tiles[1][k][j] = 28 + k;
+    }
+    t->minkan_num[1] = 4;
+    t->tehai_layout_r(1);
+    for (int g : {TAG_C_HAI}) t->getChildByTag(t->tag_base[g] + 13)->setVisible(true);  // its drawn tile too
+    frame();
+    shot("opponent_four_kongs");
   }
   {  // a chow among three on the candidate panel
     MainScene* t = startTable();

@@ -1,9 +1,13 @@
 // What "the table looks right" means, checked from where its sprites are on the screen: every tile face
-// on show lies on the front of its own tile's body (never over its top edge or beside it), and no two
-// buttons on show overlap or leave the screen. Each check returns one line per fault, empty when none.
+// on show lies on the front of its own tile's body (never over its top edge or beside it), tiles of
+// groups that stand side by side (a hand and its sets, the rivers and the dora places) do not run into
+// each other, and no two buttons on show overlap or leave the screen. Each check returns one line per
+// fault, empty when none.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,7 @@ struct Tile {
   const eng::Sprite* body;
   const eng::Sprite* face;
   std::string name;
+  std::string group;
 };
 
 // The table's tiles (found once: a table keeps its sprites for its whole hand).
@@ -93,11 +98,11 @@ inline std::vector<Tile> tilesOf(MainScene& t) {
     for (int i = 0; i < g.count; i++)
       tiles.push_back({dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.body] + i)),
                        dynamic_cast<eng::Sprite*>(t.getChildByTag(t.tag_base[g.face] + i)),
-                       std::string(g.name) + " " + std::to_string(i)});
+                       std::string(g.name) + " " + std::to_string(i), g.name});
   const SpriteList& bodies = t.getC_naki_hai();
   const SpriteList& faces = t.getC_naki_hai_zugara();
   for (size_t i = 0; i < bodies.size() && i < faces.size(); i++)
-    tiles.push_back({bodies[i], faces[i], "opponent's sets " + std::to_string(i)});
+    tiles.push_back({bodies[i], faces[i], "opponent's sets " + std::to_string(i), "opponent's sets"});
   return tiles;
 }
 
@@ -108,6 +113,37 @@ inline std::vector<std::string> misplacedFaces(const std::vector<Tile>& tiles) {
 }
 
 inline std::vector<std::string> misplacedFaces(MainScene& t) { return misplacedFaces(tilesOf(t)); }
+
+// The part of a body's rectangle the tile covers (the sheet's cells are partly clear).
+inline eng::Rect bodyDrawn(const eng::Rect& r) {
+  if (r.size.width == tile_pictures::CELL && r.origin.x == tile_pictures::CELL_SIDEWAYS) return eng::Rect(41, 0, 177, 177);
+  if (r.size.width == tile_pictures::CELL) return eng::Rect(0, 0, tile_pictures::STAND_W, tile_pictures::CELL);
+  return eng::Rect(0, 0, r.size.width, r.size.height);
+}
+
+inline std::vector<std::string> crowdedTiles(const std::vector<Tile>& tiles) {
+  static const char* const kApart[][2] = {
+      {"hand", "player's sets"},          {"opponent's hand", "opponent's sets"},
+      {"player's river", "dora places"},  {"opponent's river", "dora places"},
+      {"opponent's hand", "dora places"}, {"player's river", "opponent's river"},
+  };
+  // The tiles on show, as screen rectangles.
+  std::vector<std::pair<const Tile*, eng::Rect>> on;
+  for (const Tile& t : tiles)
+    if (shown(t.body)) on.emplace_back(&t, onScreen(t.body, bodyDrawn(t.body->getTextureRect())));
+  std::vector<std::string> faults;
+  for (const auto& pair : kApart)
+    for (const auto& [ta, a] : on) {
+      if (ta->group != pair[0]) continue;
+      for (const auto& [tb, b] : on) {
+        if (tb->group != pair[1]) continue;
+        const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+        const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+        if (w > 0.5f && h > 0.5f) faults.push_back(ta->name + " " + text(a) + " runs into " + tb->name + " " + text(b));
+      }
+    }
+  return faults;
+}
 
 inline std::vector<std::string> overlappingButtons(MainScene& t) {
   struct Button {

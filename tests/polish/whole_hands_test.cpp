@@ -1,10 +1,11 @@
 // Whole hands through the real game, as the autoplayer's bot plays them by tapping: runs of hands with
 // every support item owned, so that the item offers, the result screens, the stake and end-of-run
 // dialogs and the new tables all come up. After every frame the table must look right (faces on their
-// tiles, buttons apart and on the screen), and at the end nothing the game asked for may be missing:
-// no picture, movie, font or glyph. A picture of each dialog and of the first time each moment a
-// player looks at comes up (riichi on both sides, calls, offers, the result screens...) goes to
-// build/shots/polish/ for a look from outside when RD_SHOTS is set.
+// tiles; hands, sets, rivers and dora places apart; buttons apart and on the screen), and at the end
+// nothing the game asked for may be missing: no picture, movie, font or glyph. A picture of each
+// dialog and of the first time each moment a player looks at comes up (riichi on both sides, calls,
+// offers, the result screens...) goes to build/shots/polish/ for a look from outside when RD_SHOTS
+// is set.
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -99,6 +100,7 @@ TEST_F(ItemsTest, RunsOfHandsWithTheirDialogsLookRightAndMissNothing) {
     moments(*t, dir);
     for (const std::string& fault : table_look::misplacedFaces(tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
     for (const std::string& fault : table_look::overlappingButtons(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
+    for (const std::string& fault : table_look::crowdedTiles(tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
     looked++;
     if (HasFailure()) break;
   }
