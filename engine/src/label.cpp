@@ -298,8 +298,16 @@ void Label::layoutSystemFont() {
     return float(adv);
   };
   std::vector<unsigned> cps;
-  for (unsigned c : decodeUtf8(text_))
-    if (c != '\r') cps.push_back(c);
+  for (unsigned c : decodeUtf8(text_)) {
+    if (c == '\r') continue;
+    // A character the face has no glyph for would show as an empty box.
+    if (c != '\n' && (c > 0xFFFF || !TTF_GlyphIsProvided(font, Uint16(c)))) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "U+%04X", c);
+      reportMissingAsset(std::string(kSystemFontFile) + " glyph " + hex + " \"" + encodeUtf8({c}) + "\"");
+    }
+    cps.push_back(c);
+  }
   auto lines = wrapLines(cps, boxWidth_, advance);
   lines_ = int(lines.size());
   int skip = TTF_FontLineSkip(font);

@@ -194,7 +194,8 @@ void MainScene::result_show_r() {
                                                        result_who, result_dora_caption[0], result_dora_caption[1]})
     if (n) n->setVisible(true);
   if (result_kind) result_kind->setTextureRect(eng::Rect(float((drawn ? 2 : ron_flg ? 1 : 0) * 318), 0, 318, 156));
-  if (result_who) result_who->setString(drawn ? "流局" : w == 1 ? "ＣＯＭの和了" : "あなたの和了");
+  // The win-type picture already says a drawn hand; the line under it says whose hand is shown.
+  if (result_who) result_who->setString(drawn ? "あなたの手牌" : w == 1 ? "ＣＯＭの和了" : "あなたの和了");
 
   // The hand row: concealed tiles (the winning one set apart), then the sets, centred as a whole.
   const int m = naki_num(w), first = 3 * m, concealed = 14 - first;
@@ -257,7 +258,9 @@ void MainScene::result_show_r() {
     for (int base : {tag_base[TAG_YAKU_HAN], tag_base[TAG_YAKU_HAN_WORD]})
       if (eng::Node* n = getChildByTag(base + line)) n->setVisible(false);
   }
-  if (result_yaku_text) result_yaku_text->setVisible(!player_win);
+  // A drawn hand won nothing: the names its evaluation found (riichi, the last discard...) are no
+  // yaku of anybody's win and would read as if it had been won.
+  if (result_yaku_text) result_yaku_text->setVisible(!player_win && !drawn);
 
   // Sharing and going on belong to the player's wins.
   if (sns_invite_label)

@@ -44,7 +44,7 @@ void ButtonRow::lineUp() {
   for (const eng::Node* n : risers_)
     if (n && n->isVisible()) y = rise_y_;
   float right = right_, x0 = right_, y0 = y, y1 = y;
-  bool any = false;
+  std::vector<eng::Rect> shown;  // right to left
   for (size_t i = buttons_.size(); i-- > 0;) {
     eng::Node* b = buttons_[i];
     if (!b) continue;
@@ -57,16 +57,26 @@ void ButtonRow::lineUp() {
     x0 = right - size.width;
     y0 = std::min(y0, y - size.height / 2);
     y1 = std::max(y1, y + size.height / 2);
+    shown.push_back(b->getBoundingBox());
     right = x0 - gap_;
-    any = true;
   }
   for (auto& [follower, leader] : followers_) follower->setPosition(leader->getPosition());
   if (!look_) return;
   look_->clear();
-  if (!any) return;
-  const eng::Vec2 a(x0 - margin_, y0 - margin_), c(right_ + margin_, y1 + margin_);
-  const eng::Vec2 b(c.x, a.y), d(a.x, c.y);
-  look_->drawSolidRect(a, c, eng::Color4F(0.06f, 0.07f, 0.16f, 0.55f));
+  if (shown.empty()) return;
+  // The panel leaves the buttons' own places out: a button drawn below the frame (the riichi button
+  // is) is not darkened by it.
+  const float left = x0 - margin_, bottom = y0 - margin_, top = y1 + margin_;
+  const eng::Color4F fill(0.06f, 0.07f, 0.16f, 0.55f);
+  float edge = right_ + margin_;
+  for (const eng::Rect& r : shown) {
+    look_->drawSolidRect(eng::Vec2(r.getMaxX(), bottom), eng::Vec2(edge, top), fill);
+    look_->drawSolidRect(eng::Vec2(r.getMinX(), bottom), eng::Vec2(r.getMaxX(), r.getMinY()), fill);
+    look_->drawSolidRect(eng::Vec2(r.getMinX(), r.getMaxY()), eng::Vec2(r.getMaxX(), top), fill);
+    edge = r.getMinX();
+  }
+  look_->drawSolidRect(eng::Vec2(left, bottom), eng::Vec2(edge, top), fill);
+  const eng::Vec2 a(left, bottom), b(right_ + margin_, bottom), c(right_ + margin_, top), d(left, top);
   const eng::Color4F gold(0.85f, 0.68f, 0.25f, 0.9f);
   look_->drawLine(a, b, gold, edge_);
   look_->drawLine(b, c, gold, edge_);

@@ -25,17 +25,26 @@ void MainScene::touch_listen_r(eng::Node* node, std::function<void()> action, bo
   eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
   if (!listener) return;
   listener->setSwallowTouches(true);
-  listener->onTouchBegan = [node, action, on_began](eng::Touch* touch, eng::Event*) {
-    eng::Vec2 p = node->convertToNodeSpace(touch->getLocation());
+  // Inside the sprite's content rectangle.
+  auto inside = [node](eng::Touch* touch) {
+    const eng::Vec2 p = node->convertToNodeSpace(touch->getLocation());
     const eng::Size size = node->getContentSize();
-    if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height) return false;
+    return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
+  };
+  listener->onTouchBegan = [node, action, on_began, inside](eng::Touch* touch, eng::Event*) {
+    if (!inside(touch)) return false;
     node->setOpacity(kDimmed);
     if (on_began) action();
     return true;
   };
-  listener->onTouchEnded = [node, action, on_began](eng::Touch*, eng::Event*) {
+  // A button pressed and then left stays undone: as with a mouse, it acts only when let go over it,
+  // and it is dimmed only while the pointer is over it.
+  listener->onTouchMoved = [node, inside](eng::Touch* touch, eng::Event*) {
+    node->setOpacity(inside(touch) ? kDimmed : 255);
+  };
+  listener->onTouchEnded = [node, action, on_began, inside](eng::Touch* touch, eng::Event*) {
     node->setOpacity(255);
-    if (!on_began) action();
+    if (!on_began && inside(touch)) action();
   };
   listener->onTouchCancelled = [node](eng::Touch*, eng::Event*) { node->setOpacity(255); };
   eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -243,6 +252,11 @@ void MainScene::tap_area_show_r() {
 }
 
 void MainScene::tap_area_r() {
+  // The result of a hand the player did not win: the whole screen leads on, as its hint says.
+  if (agari_kakutei == 1 && result_tap_hint && result_tap_hint->isVisible()) {
+    result_btn_r();
+    return;
+  }
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
   // The opponent's win is still being shown: its movies lead on to the tap themselves.
   for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})

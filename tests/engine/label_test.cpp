@@ -134,4 +134,9 @@ TEST_F(LabelTest, SystemFontDrawsJapaneseAndWraps) {
   l->setDimensions(0, 0);
   EXPECT_EQ(l->getStringNumLines(), 2);
   EXPECT_NEAR(l->getContentSize().height, 2 * l->getLineHeight(), 1);
+  EXPECT_EQ(eng::missingAssetCount(), 0u);
+
+  // A character the bundled face lacks (a private-use code, an emoji) would draw as an empty box.
+  l->setString("東\xEE\x80\x80\xF0\x9F\x80\x84");
+  EXPECT_EQ(eng::missingAssets().size(), 2u);
 }
