@@ -135,8 +135,12 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
       R += 1;
     }
   }
-  if (closed && koutsu_num == 4 && wait == 1) list_yaku(31, yaku_name(31), 0), R += 2;
-  if (closed && koutsu_num == 4 && !claim && wait != 1) list_yaku(30, yaku_name(30), 0), R += 1;
+  // Four concealed triplets wait on a single tile exactly when the winning tile completes the pair.
+  // The recorded wait shape cannot tell: it is one reading of the ready hand, and 2 444 (single 2 or
+  // closed 3) or three triplets with 77 99 (two pairs) read either way.
+  const bool single_wait = atama_hai >= 0 && atama_hai + 1 == win;
+  if (closed && koutsu_num == 4 && single_wait) list_yaku(31, yaku_name(31), 0), R += 2;
+  if (closed && koutsu_num == 4 && !claim && !single_wait) list_yaku(30, yaku_name(30), 0), R += 1;
   if (sangen_num == 3) list_yaku(32, yaku_name(32), 0), R += 1;
   if (green) list_yaku(36, yaku_name(36), 0), R += 1;
   if (honours) list_yaku(33, yaku_name(33), 0), R += 1;

@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Yakuman, Wins, ::testing::Values(
     WinCase{"123m456p789s11z55z5z --jyun 0 --seat 1 --ron", 13, -1, 32000, {43}},  // human win
     WinCase{"111m999p111s222z7z7z --ron", 14, -1, 96000, {31}},  // four concealed triplets, single wait
     WinCase{"111m999p111s77z22z2z", 13, -1, 48000, {30}},        // self-drawn on the dual-pung wait
+    // The single wait is the winning tile completing the pair, whatever other wait the hand had:
+    // 2 444 waits on 2 (single) or 3 (closed); 222 555 77 888 99 on 7 or 9 (dual pung) only.
+    WinCase{"2444m333p777s555z2m --seat 1", 14, -1, 64000, {31}},
+    WinCase{"6667888999s111z7s --ron --seat 1", 14, -1, 64000, {31}},
+    WinCase{"2225557788899p7p --seat 1", 13, -1, 32000, {30}},
     WinCase{"555z666z77z123m44p7z --ron", 13, -1, 48000, {32}},
     WinCase{"22334466688s666z --ron", 13, -1, 48000, {36}},
     WinCase{"111z222z333z55z66z6z --ron", 13, -1, 48000, {33}},
