@@ -305,10 +305,7 @@ void MainScene::on_riichi_cancelled(int seat) {
 
 void MainScene::on_discard_cleanup() {
   yajirushi_hide_r();
-  for (int i = 0; i < 13; i++)
-    for (int g : {TAG_MACHI, TAG_MACHI_FACE, TAG_MACHI_NUM})
-      if (eng::Node* n = getChildByTag(tag_base[g] + i)) n->setVisible(false);
-  if (machi_band) machi_band->setVisible(false);
+  machi_hide_r();
   hide_call_buttons();
   for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, kyushu_btn, agari_btn, agari_btn_movie, ron_before_movie})
     if (n) n->setVisible(false);
@@ -324,10 +321,7 @@ void MainScene::hide_call_buttons() {
 
 void MainScene::on_kan_made(int seat) {
   yajirushi_hide_r();
-  for (int i = 0; i < 13; i++)
-    for (int g : {TAG_MACHI, TAG_MACHI_FACE, TAG_MACHI_NUM})
-      if (eng::Node* n = getChildByTag(tag_base[g] + i)) n->setVisible(false);
-  if (machi_band) machi_band->setVisible(false);
+  machi_hide_r();
   tehai_layout_r(seat);
 }
 
