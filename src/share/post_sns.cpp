@@ -95,16 +95,19 @@ bool ModalPostSns::makeWaitingWindow() {
   if (!makeWindow(kWaitWindow)) return false;
   const eng::Size size = window->getContentSize();
   dialog_parts::addTitle(window, "SNSシェア");
-  dialog_parts::addText(window, "シェアのページをブラウザで開きました。\n画像を添付するときは、こちらのファイルをお使いください。",
-                        size.width / 2, size.height * 0.62f);
+  dialog_parts::addText(window, "シェアのページをブラウザで開きます。\n画像を添付するときは、こちらのファイルを\nお使いください。",
+                        size.width / 2, size.height * 0.64f);
   const std::string where = savedPicture.empty() ? std::string("（画像を保存できませんでした）") : savedPicture;
   // The folder's name can hold any character, so it is written in the system font.
   if (eng::Label* path = eng::Label::createWithSystemFont(where, "arial", 30, eng::Size(size.width - 120, 0),
                                                            eng::TextHAlignment::CENTER)) {
-    path->setPosition(size.width / 2, size.height * 0.36f);
+    path->setPosition(size.width / 2, size.height * 0.34f);
     window->addChild(path);
   }
-  dialog_parts::addText(window, "ゲームに戻るとシェアボーナスを受け取れます（1日1回）", size.width / 2, 90);
+  dialog_parts::addText(window,
+                        Global::postSnsFlag ? "本日のシェアボーナスは受け取り済みです"
+                                            : "ゲームに戻るとシェアボーナスを受け取れます（1日1回）",
+                        size.width / 2, 90);
   setButton(closeButtonCallback(), nullptr);
   return true;
 }
