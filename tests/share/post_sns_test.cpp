@@ -5,6 +5,7 @@
 #include "share/post_sns.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 

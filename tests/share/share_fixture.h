@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -20,6 +17,7 @@
 #include "profile/global.h"
 #include "share/post_sns.h"
 #include "share/share_state.h"
+#include "support/recording_opener.h"
 #include "support/temp_dir.h"
 
 class ShareEnvironment {
@@ -29,11 +27,7 @@ class ShareEnvironment {
     const char* home = std::getenv("HOME");
     oldHome_ = home ? home : "";
     ::setenv("HOME", dir.path().c_str(), 1);
-    // The opener writes down every address it is given; "fail" makes it refuse.
-    opener = dir.file("opener.sh");
-    std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> '" << dir.file("opened.txt") << "'\n";
-    ::chmod(opener.c_str(), 0755);
-    NativeLauncher::setOpener(opener);
+    opener_ = std::make_unique<RecordingOpener>();
     share_state::setStatus(0);
     ModalPostSns::setWaitLimit(std::chrono::minutes(10));
   }
@@ -41,18 +35,13 @@ class ShareEnvironment {
     // No share thread may outlive its test: wake any that still waits.
     share_state::setStatus(share_state::IN_BACKGROUND);
     waitForHandBack();
-    NativeLauncher::setOpener("");
+    opener_.reset();
     ModalPostSns::setWaitLimit(std::chrono::minutes(10));
     share_state::setStatus(0);
     ::setenv("HOME", oldHome_.c_str(), 1);
   }
   // The addresses the opener was handed, one a line.
-  std::string opened() const {
-    std::ifstream in(dir.file("opened.txt"));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string opened() const { return opener_ ? opener_->opened() : std::string(); }
   static void failingOpener() { NativeLauncher::setOpener("false"); }
 
   // Steps frames until the share thread has made its call and waits for the background.
@@ -80,8 +69,8 @@ class ShareEnvironment {
   }
 
   TempDir dir;
-  std::string opener;
 
  private:
+  std::unique_ptr<RecordingOpener> opener_;
   std::string oldHome_;
 };
