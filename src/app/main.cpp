@@ -11,6 +11,8 @@
 #include "engine/log.h"
 #include "platform/vendor_settings.h"
 #include "profile/global.h"
+#include "result/match_exit.h"
+#include "scenes/home_scene.h"
 #include "table/match_modes.h"
 
 namespace {
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
            settings.dataDir.c_str(), settings.assetDir.c_str());
   eng::log("%s", VendorSettings::describe().c_str());
 
+  // A match left or finished goes home (the autoplayer deals its next match itself).
+  match_exit::setHomeSceneFactory(&HomeScene::createScene);
   if (!script.empty()) return rd::runScript(script);
   if (g_match.autoplay) return runAutoplay(g_match);
   return runGame(settings);

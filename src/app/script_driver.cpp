@@ -185,7 +185,6 @@ int runScript(const std::string& file) {
         break;
       case ScriptCommand::Kind::Match: {
         Global::game_info = c.game;
-        setNewMatchAfterMatch(c.game);  // the end of this match starts another like it
         eng::Scene* scene = MainScene::createScene();
         if (!scene) {
           std::fprintf(stderr, "riichi-duel: line %d: the table could not be built\n", c.line);
