@@ -14,6 +14,7 @@
 #include "rules/random.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "ui/back_key.h"
 
 namespace {
 constexpr float kHandScale = 0.98f;
@@ -70,6 +71,10 @@ void MainScene::input_setup_r() {
   touch_listen_r(sns_btn[0], [this] { sns_btn_r(1); }, false);
   touch_listen_r(sns_btn[1], [this] { sns_btn_r(2); }, false);
   touch_listen_r(result_btn, [this] { result_btn_r(); }, false);
+  // Escape: the open dialog's back or close; with none, what the quit button does while it shows.
+  back_key::install(this, [this] {
+    if (quit_btn && quit_btn->isVisible()) quit_btn_r();
+  });
 }
 
 // ---- Hand tiles ----
