@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "platform/vendor_settings.h"
 #include "profile/global.h"
 #include "table/match_modes.h"
 
@@ -68,7 +69,11 @@ int main(int argc, char** argv) {
   files->setAssetRoot(settings.assetDir);
   files->setWritablePath(settings.dataDir);
   if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
-  eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
+  rd::setGameSettings(settings);
+  VendorSettings::loadFromEnvironment();
+  eng::log("server %s, web host %s, data %s, assets %s", settings.server.c_str(), settings.webHost.c_str(),
+           settings.dataDir.c_str(), settings.assetDir.c_str());
+  eng::log("%s", VendorSettings::describe().c_str());
 
   if (!script.empty()) return rd::runScript(script);
   if (g_match.autoplay) return runAutoplay(g_match);
