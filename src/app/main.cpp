@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "platform/vendor_settings.h"
 #include "profile/data_folder_lock.h"
 #include "profile/global.h"
 #include "table/match_modes.h"
@@ -70,7 +71,11 @@ int main(int argc, char** argv) {
   files->setAssetRoot(settings.assetDir);
   files->setWritablePath(settings.dataDir);
   if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
-  eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
+  rd::setGameSettings(settings);
+  VendorSettings::loadFromEnvironment();
+  eng::log("server %s, web host %s, data %s, assets %s", settings.server.c_str(), settings.webHost.c_str(),
+           settings.dataDir.c_str(), settings.assetDir.c_str());
+  eng::log("%s", VendorSettings::describe().c_str());
   // One copy of the game per data folder, before anything of it is read or written.
   if (!data_folder_lock::acquire(settings.dataDir, error)) {
     std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());

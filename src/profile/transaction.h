@@ -1,6 +1,8 @@
-// A group of profile saves that reach the disk together or not at all (a settlement, a purchase, a
-// grant with what it pays for): the user defaults' batch, with a failure recorded like any failed save,
-// so that the next save writes the whole profile again. Scopes nest; the outermost one commits.
+// ProfileTransaction: profile writes that must not be split (a count and the chips that paid for it, a
+// grant and the flag that clears it) are made inside one; they reach the disk together when it ends,
+// or, after a crash or a failed write, not at all. A failure is recorded like any failed save, so the
+// next save writes the whole profile again. Transactions nest: only the outermost one commits.
+// Main thread only.
 #pragma once
 
 #include "engine/user_default.h"

@@ -1,0 +1,11 @@
+// The character roster: opponents bought with chips.
+// Not built yet: create answers null, and whoever opens it logs and stays where it is.
+#pragma once
+
+#include "ui/modal_layer.h"
+
+class ModalAddChara : public ModalLayer {
+ public:
+  // The dialog (autoreleased, not shown yet), or null when it cannot be built.
+  static ModalAddChara* create();
+};

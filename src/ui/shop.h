@@ -1,0 +1,11 @@
+// The shop: items bought with chips.
+// Not built yet: create answers null, and whoever opens it logs and stays where it is.
+#pragma once
+
+#include "ui/modal_layer.h"
+
+class ModalShop : public ModalLayer {
+ public:
+  // The dialog (autoreleased, not shown yet), or null when it cannot be built.
+  static ModalShop* create();
+};
