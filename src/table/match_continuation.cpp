@@ -9,6 +9,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "profile/chips.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
 #include "result/continuation_dialogs.h"
@@ -62,9 +63,8 @@ void MainScene::result_continue_r() {
   }
   // No dialog could be built: the run's chips must not be lost with it, so they are taken.
   eng::log("the continuation dialog is missing: the run's %d chips are credited", Global::get_chip);
-  Global::p_chip += Global::get_chip;
+  chips::grant(Global::get_chip);
   Global::get_chip = 0;
-  SaveData::saveInt("p_chip", Global::p_chip);
   Global::renzoku_win = 0;
   Global::renzoku_win_flg = 0;
   leave_match_r();
