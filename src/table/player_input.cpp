@@ -135,6 +135,7 @@ void MainScene::tehai_touch_r(int slot) {
       table_se(13);
       const int p = 30 + int(rd::random32() % 106);
       std::swap(tehai[0][slot], yama[p]);
+      tehai_change_r(0);  // the new tile takes its place in the sorted hand
       tehai_show(0);
       sel_idx = -1;
       machi_hide_r();
@@ -151,6 +152,9 @@ void MainScene::tehai_touch_r(int slot) {
   const float lift = 20 * kHandScale * ui_scale;
   for (int g : {TAG_P_HAI, TAG_P_HAI_FACE})
     if (eng::Sprite* sp = tagged(g, slot)) sp->setPositionY(sp->getPositionY() + lift);
+  // The wait search runs the win test, whose nine-kinds check (made on the first turn only) would
+  // withdraw a redeal offer that is on screen: the offer stands until the player answers it.
+  const int redeal_offer = kyushu[0];
   machi_show_r(slot);
   if (agari_flg == 2 && ron_flg == 0) {
     // The wait search scores as it tests: put the offered self-drawn win's score back.
@@ -158,6 +162,7 @@ void MainScene::tehai_touch_r(int slot) {
     agari_st = agari_chk_r(0, tehai[0], tehai[0][13], 0, naki_num(0), naki_hai[0], naki_kind[0]);
     yaku_chk_r(0, tehai[0], jyun[0]);
   }
+  kyushu[0] = redeal_offer;
 }
 
 // ---- Buttons ----
@@ -200,6 +205,7 @@ void MainScene::win_offer_r() {
 }
 
 void MainScene::reach_btn_r() {
+  table_se(11);
   if (reach_ok != 1 || reach[0] != 0) return;
   player_reach_r();
   cancel_offer_r();  // the riichi can be taken back until its discard
