@@ -139,6 +139,8 @@ class MainScene : public eng::Layer, public TableModel {
   void player_agari_r();
   // Presses the cancel button: takes back an offered win or the riichi, or declines calls/redeal.
   void player_cancel_r();
+  // The winner of the hand takes the riichi sticks on the table into its points.
+  void riichi_sticks_to_r(int winner);
 
   // ---- Support items (match_items.cpp) ----
   // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.

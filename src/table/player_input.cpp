@@ -244,8 +244,10 @@ void MainScene::kyushu_btn_r() {
 // ---- The end of a hand the player did not win ----
 
 void MainScene::tap_area_show_r() {
+  // The hand is decided: the next button leads on, quitting is no longer a choice.
   for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, chi_btn, pon_btn, kan_btn, kyushu_btn, cancel_btn,
-                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie})
+                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie,
+                                                         quit_btn})
     if (n) n->setVisible(false);
   yajirushi_hide_r();
   machi_hide_r();
@@ -263,10 +265,17 @@ void MainScene::tap_area_r() {
     result_btn_r();
     return;
   }
+  // The opponent's win is still being shown (its movies, the pause after its text): the tap that
+  // the next button asks for cuts them short.
+  if (agari_seat == 1 && agari_kakutei == 0 && (game_mode == 2 || game_mode == 6)) {
+    for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
+      if (m) {
+        m->stop();
+        m->setVisible(false);
+      }
+    game_mode = 2;
+  }
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
-  // The opponent's win is still being shown: its movies lead on to the tap themselves.
-  for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
-    if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
   ura_dora_read_r();
@@ -283,6 +292,7 @@ void MainScene::tap_area_r() {
   }
   dora_show_r(reach[0] - 2);
   for (int s = 0; s < 2; s++) ten[s] += ten_move[s] + honba_move[s];
+  if (agari_seat == 1) riichi_sticks_to_r(1);
   ten_show_r();
   Global::renzoku_win = 0;
   Global::renzoku_win_flg = 0;

@@ -95,3 +95,57 @@ TEST_F(InputTest, CounterShowsTheTilesLeftToDrawFromTheDealOn) {
   ASSERT_TRUE(untilPlayerDiscards(t));
   EXPECT_EQ(t->counter_label->getString(), "48枚");
 }
+
+TEST_F(InputTest, NextAfterTheOpponentsWinActsAtOnceAndCutsItsMoviesShort) {
+  MainScene* t = startTable();
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(untilPlayerDiscards(t));
+  // The opponent takes every win this late in a run; 234m 345p 456s 678s and a lone 8m.
+  Global::renzoku_win = 4;
+  const int kComReady[13] = {2, 3, 4, 8, 12, 13, 14, 22, 23, 24, 24, 25, 26};
+  giveHand(t, 1, kComReady);
+  t->com_ai(1, 8, 1);
+  ASSERT_EQ(t->agari_seat, 1);
+  ASSERT_TRUE(t->next_btn->isVisible());
+  ASSERT_TRUE(t->ron_teki_movie->isPlaying());
+  frame();
+  t->reach_bou = 1;  // a riichi stick on the table goes to the winner
+  const int points = t->ten[1];
+  tap(t->next_btn);
+  EXPECT_EQ(t->agari_kakutei, 1) << "the next button on show leads on";
+  EXPECT_EQ(t->ten[1], points + t->ten_move[1] + t->honba_move[1] + 1000);
+  EXPECT_EQ(t->reach_bou, 0);
+  EXPECT_FALSE(t->ron_teki_movie->isVisible());
+  frame(400);  // nothing of the cut movies comes back
+  EXPECT_FALSE(t->ron_text_movie->isVisible());
+  EXPECT_NE(t->game_mode, 2);
+}
+
+TEST_F(InputTest, QuitGoesOnceTheHandIsDecided) {
+  // The player's self-drawn win: from the confirmation on, and over the result, quit is gone.
+  MainScene* t = startTable();
+  ASSERT_NE(t, nullptr);
+  inertOpponent(t);
+  giveHand(t, 0, kReady);
+  nextDraw(t, 13);  // 4p completes 234p
+  ASSERT_TRUE(frameUntil([t] { return t->agari_flg == 2; }));
+  ASSERT_TRUE(t->quit_btn->isVisible());
+  tap(t->agari_btn);
+  EXPECT_FALSE(t->quit_btn->isVisible());
+  ASSERT_TRUE(frameUntil([t] { return t->settle_done == 1; }, 3000));
+  frame(5);
+  EXPECT_FALSE(t->quit_btn->isVisible());
+  const int played = Global::taikyoku_num;
+  tap(t->quit_btn);  // where it stood: nothing opens, nothing is counted again
+  EXPECT_EQ(t->modal_open, 0);
+  EXPECT_EQ(Global::taikyoku_num, played);
+
+  // The opponent's win: gone with the next button's arrival.
+  MainScene* u = startTable();
+  ASSERT_TRUE(untilPlayerDiscards(u));
+  Global::renzoku_win = 4;
+  const int kComReady[13] = {2, 3, 4, 8, 12, 13, 14, 22, 23, 24, 24, 25, 26};
+  giveHand(u, 1, kComReady);
+  u->com_ai(1, 8, 1);
+  EXPECT_FALSE(u->quit_btn->isVisible());
+}
