@@ -93,3 +93,26 @@ void ModalWallChipAdd::didShow() {
   SoundManager::getInstance()->playSe(SoundManager::SE_JINGLE);
   chipLabel->startAction(getTag(), Global::p_chip, 0.5f, 1, [this](eng::Ref*) { nextMenu->setVisible(true); });
 }
+
+bool ModalExitGame::init() {
+  if (!ModalLayer::init() || !makeWindow(kWindow)) return false;
+  eng::Size size = window->getContentSize();
+  dialog_parts::addTitle(window, "ゲーム終了");
+  dialog_parts::addText(window, "ゲームを終了しますか？", size.width / 2, size.height * 0.6f);
+  setButton(closeButtonCallback(), nullptr);  // the back key closes the question too
+  eng::Menu* menu = dialog_parts::addMenu(window);
+  eng::MenuItemSprite* yes = dialog_parts::makeButton("image/00_btn_yes.png", [](eng::Ref*) {
+    click();
+    eng::Director::getInstance()->end();
+  });
+  eng::MenuItemSprite* no = dialog_parts::makeButton("image/00_btn_no.png", [this](eng::Ref*) {
+    click();
+    close();
+  });
+  if (!menu || !yes || !no) return false;
+  yes->setPosition(size.width / 2 - 200, kButtonY);
+  no->setPosition(size.width / 2 + 200, kButtonY);
+  menu->addItem(yes);
+  menu->addItem(no);
+  return true;
+}

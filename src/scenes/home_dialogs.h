@@ -1,6 +1,7 @@
-// The two dialogs the home menu opens by itself: ModalReLogin when the calendar day has changed
-// while the game was open (the player goes back through the server login, and so to the new day's
-// bonus), and ModalWallChipAdd, which hands the offerwall's chips to the player.
+// The dialogs the home menu opens by itself: ModalReLogin when the calendar day has changed while the
+// game was open (the player goes back through the server login, and so to the new day's bonus),
+// ModalWallChipAdd, which hands the offerwall's chips to the player, and ModalExitGame, the back key's
+// question whether to leave the game.
 #pragma once
 
 #include "ui/modal_layer.h"
@@ -31,4 +32,14 @@ class ModalWallChipAdd : public ModalLayer {
 
  protected:
   ModalWallChipAdd() = default;
+};
+
+class ModalExitGame : public ModalLayer {
+ public:
+  ENG_CREATE_FUNC(ModalExitGame)
+  // Yes ends the game; no (or the back key) closes the question.
+  bool init() override;
+
+ protected:
+  ModalExitGame() = default;
 };

@@ -6,7 +6,6 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/event.h"
-#include "engine/touch.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
@@ -22,6 +21,7 @@
 #include "scenes/home_dialogs.h"
 #include "ui/chara_collection.h"
 #include "ui/chara_roster.h"
+#include "ui/back_key.h"
 #include "ui/count_label.h"
 #include "ui/dialog_parts.h"
 #include "ui/game_select.h"
@@ -186,12 +186,15 @@ void HomeScene::addClouds(const eng::Node* matchButton) {
 }
 
 void HomeScene::addBackKey() {
-  auto* keys = eng::EventListenerKeyboard::create();
-  if (!keys) return;
-  keys->onKeyReleased = [](eng::KeyCode code, eng::Event*) {
-    if (code == eng::KeyCode::KEY_BACK) AppCCloudPlugin::Ad::showCutinFinish();
-  };
-  eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
+  // With no dialog open the back key leaves the game: the vendor's exit advertisement (none on the
+  // desktop), then the question whether to leave.
+  back_key::install(this, [this] {
+    AppCCloudPlugin::Ad::showCutinFinish();
+    if (ModalExitGame* ask = ModalExitGame::create()) {
+      addChild(ask, kDialogZ);
+      ask->show();
+    }
+  });
 }
 
 void HomeScene::onEnterTransitionDidFinish() {

@@ -45,7 +45,7 @@ class HomeScene : public eng::Layer, public tapjoy::OffersListener, public tapjo
   void modalCallBack();
   // The checks once the entry fade has finished: a changed day opens the re-login and nothing else;
   // otherwise the review prompt a match asked for, else the offerwall's chips waiting.
-  void onEnterTransitionDidFinish();
+  void onEnterTransitionDidFinish() override;
   // The frame after the offerwall closed: the banner back, the counter, the balance.
   void update(float dt) override;
   void onExit() override;

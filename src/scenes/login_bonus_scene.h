@@ -40,7 +40,7 @@ class LoginBonusScene : public eng::LayerColor {
   };
 
   void update(float dt) override;
-  void onEnterTransitionDidFinish();
+  void onEnterTransitionDidFinish() override;
 
   int bonus_step = 0;                     // position in the animation
   std::vector<eng::Sprite*> tile_list;    // the four tiles in dealing order; tag = index

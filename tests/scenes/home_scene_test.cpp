@@ -59,6 +59,7 @@ class Home : public ScenesTest {
     tapjoy::Tapjoy::setService(nullptr);
     ScenesTest::TearDown();
   }
+  // Enters the home menu; its entry checks run as the scene comes in.
   HomeScene* enter() {
     eng::Scene* scene = HomeScene::createScene();
     EXPECT_NE(scene, nullptr);
@@ -118,7 +119,6 @@ TEST_F(Home, AfterMidnightOnlyTheReLoginOpens) {
   Global::release_flag = true;
   Global::disp_review = true;
   HomeScene* home = enter();
-  home->onEnterTransitionDidFinish();
   std::vector<ModalLayer*> open = dialogs(home);
   ASSERT_EQ(open.size(), 1u);
   EXPECT_NE(dynamic_cast<ModalReLogin*>(open[0]), nullptr);
@@ -131,10 +131,22 @@ TEST_F(Home, AfterMidnightOnlyTheReLoginOpens) {
   EXPECT_EQ(effectsPlayed().back(), "sound/se_01.mp3");
 }
 
+TEST_F(Home, TheBackKeyAsksWhetherToLeaveAndClosesTheQuestion) {
+  HomeScene* home = enter();
+  Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
+  std::vector<ModalLayer*> open = dialogs(home);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_NE(dynamic_cast<ModalExitGame*>(open[0]), nullptr);
+  Headless::stepSeconds(0.5f);
+  Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
+  Headless::step();
+  EXPECT_TRUE(dialogs(home).empty());
+  EXPECT_FALSE(eng::Director::getInstance()->isEndRequested());
+}
+
 TEST_F(Home, WallChipsArePaidSavedTogetherAndCounted) {
   Global::wallchip_add = 300;
   HomeScene* home = enter();
-  home->onEnterTransitionDidFinish();
   std::vector<ModalLayer*> open = dialogs(home);
   ASSERT_EQ(open.size(), 1u);
   auto* wall = dynamic_cast<ModalWallChipAdd*>(open[0]);
@@ -178,7 +190,6 @@ TEST_F(Home, TheReviewPromptAMatchAskedForComesFirst) {
   Global::disp_review = true;
   Global::wallchip_add = 50;
   HomeScene* home = enter();
-  home->onEnterTransitionDidFinish();
   EXPECT_FALSE(Global::disp_review);  // asked once
   // The prompt is not built yet: nothing opens and the review is not marked as seen.
   EXPECT_TRUE(dialogs(home).empty());

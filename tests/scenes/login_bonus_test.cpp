@@ -195,6 +195,7 @@ class LoginBonusScreen : public ScenesTest {
 };
 
 TEST_F(LoginBonusScreen, TheTilesAreDealtRightToLeftAndThePickGrantsTheReward) {
+  EXPECT_EQ(effectsPlayed().front(), "sound/se_16.mp3");  // the bonus's own sound as it comes in
   stepUntil(LoginBonusScene::PICK + 1);
   ASSERT_EQ(bonus_->tile_list.size(), 4u);
   for (int i = 0; i < 4; i++) {
