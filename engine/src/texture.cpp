@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/asset_limits.h"
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -67,6 +68,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   std::string full = resolveAssetPath(path);
   if (full.empty()) {
     reportMissingAsset(path);
+    return nullptr;
+  }
+  std::string why;
+  if (!limits::pictureWithinLimits(full, why)) {
+    log("picture %s refused: %s", full.c_str(), why.c_str());
+    reportMissingAsset(path + " (refused)");
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(full.c_str());
