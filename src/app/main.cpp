@@ -3,12 +3,15 @@
 #include <cstdlib>
 
 #include "app/demo_scene.h"
+#include "app/exit_status.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
 #include "engine/app.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "platform/vendor_settings.h"
+#include "profile/data_folder_lock.h"
 #include "profile/global.h"
 #include "table/match_modes.h"
 
@@ -68,9 +71,18 @@ int main(int argc, char** argv) {
   files->setAssetRoot(settings.assetDir);
   files->setWritablePath(settings.dataDir);
   if (!files->createDirectory(settings.dataDir)) eng::log("cannot create the writable folder %s", settings.dataDir.c_str());
-  eng::log("server %s, data %s, assets %s", settings.server.c_str(), settings.dataDir.c_str(), settings.assetDir.c_str());
+  rd::setGameSettings(settings);
+  VendorSettings::loadFromEnvironment();
+  eng::log("server %s, web host %s, data %s, assets %s", settings.server.c_str(), settings.webHost.c_str(),
+           settings.dataDir.c_str(), settings.assetDir.c_str());
+  eng::log("%s", VendorSettings::describe().c_str());
+  // One copy of the game per data folder, before anything of it is read or written.
+  if (!data_folder_lock::acquire(settings.dataDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
 
-  if (!script.empty()) return rd::runScript(script);
-  if (g_match.autoplay) return runAutoplay(g_match);
-  return runGame(settings);
+  if (!script.empty()) return rd::exitStatus(rd::runScript(script));
+  if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
+  return rd::exitStatus(runGame(settings));
 }

@@ -1,6 +1,7 @@
 // The program's settings, taken from the command line and the environment once at start-up: which
-// game server to ask, where the writable folder and the asset tree are, and how to show the game
-// (window, headless, screenshot). The script, match and autoplay modes take their own arguments out
+// game server to ask, where the game's web pages, support address and store link are, where the
+// writable folder and the asset tree are, and how to show the game (window, headless, screenshot).
+// Game code reads them through gameSettings(). The script, match and autoplay modes take their own arguments out
 // first (script_driver.h, match_modes.h).
 #pragma once
 
@@ -11,6 +12,9 @@ namespace rd {
 
 struct Settings {
   std::string server = "127.0.0.1:8765";  // HOST:PORT of the game server (the local content server)
+  std::string webHost;                    // HOST[:PORT] of the help, rules and review pages; "" = server
+  std::string supportMail = "support@localhost";  // the options' inquiry address
+  std::string storeLink;                  // the link a share carries; "" = http:// + web host + "/"
   std::string dataDir;                    // the writable folder (profile, downloads)
   std::string assetDir;                   // the baked asset tree
   bool headless = false;                  // no window: dummy video driver, software renderer, silence
@@ -31,5 +35,9 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
 
 // The usage text printed for --help and after a bad argument.
 const char* usageText();
+
+// The settings the game runs with (the defaults until main sets them).
+const Settings& gameSettings();
+void setGameSettings(const Settings& settings);
 
 }  // namespace rd

@@ -8,14 +8,30 @@ std::string VendorSettings::adg_location_id_top;
 std::string VendorSettings::appc_media_key;
 
 namespace {
-void fromEnv(const char* name, std::string& value) {
-  if (const char* v = std::getenv(name)) value = v;
-}
+struct Entry {
+  const char* name;
+  std::string* value;
+};
+const Entry kEntries[] = {
+    {"RIICHI_DUEL_TAPJOY_KEY", &VendorSettings::tapjoy_sdk_key},
+    {"RIICHI_DUEL_ADG_BOTTOM", &VendorSettings::adg_location_id_bottom},
+    {"RIICHI_DUEL_ADG_TOP", &VendorSettings::adg_location_id_top},
+    {"RIICHI_DUEL_APPC_KEY", &VendorSettings::appc_media_key},
+};
 }  // namespace
 
 void VendorSettings::loadFromEnvironment() {
-  fromEnv("RIICHI_DUEL_TAPJOY_KEY", tapjoy_sdk_key);
-  fromEnv("RIICHI_DUEL_ADG_BOTTOM", adg_location_id_bottom);
-  fromEnv("RIICHI_DUEL_ADG_TOP", adg_location_id_top);
-  fromEnv("RIICHI_DUEL_APPC_KEY", appc_media_key);
+  loadFromEnvironment([](const char* name) { return std::getenv(name); });
+}
+
+void VendorSettings::loadFromEnvironment(const std::function<const char*(const char*)>& env) {
+  for (const Entry& e : kEntries)
+    if (const char* v = env(e.name)) *e.value = v;
+}
+
+std::string VendorSettings::describe() {
+  std::string line = "vendor settings:";
+  for (const Entry& e : kEntries)
+    line += std::string(" ") + e.name + " " + std::to_string(e.value->size()) + " characters";
+  return line;
 }

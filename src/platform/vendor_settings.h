@@ -1,7 +1,9 @@
 // Keys and ad location ids of the vendor services: settings of the build, never written in the code.
-// Empty by default; the environment variables named below fill them in at start.
+// Empty by default; the environment variables named below fill them in at start. The values are
+// secrets: they are never logged, only their lengths (describe).
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct VendorSettings {
@@ -12,4 +14,8 @@ struct VendorSettings {
 
   // Reads the variables that are set; the others keep their values.
   static void loadFromEnvironment();
+  // The same through `env` (a table in tests).
+  static void loadFromEnvironment(const std::function<const char*(const char*)>& env);
+  // One line for the log: each variable's name and the length of its value.
+  static std::string describe();
 };

@@ -78,7 +78,7 @@ class Global {
   static bool adg_chk_flag;
   static bool tapjoyReady;
   static TapjoyListener* tapjoyListener;
-  static int postSnsStatus;  // guarded by postSnsMtx (declared with the share code)
+  static int postSnsStatus;  // guarded by postSnsMtx (share/share_state.h)
   static int scroll_btn_flg;
   static int scroll_btn_y;
   static int scroll_btn_y2;

@@ -6,8 +6,8 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "profile/chips.h"
 #include "profile/global.h"
-#include "profile/save_data.h"
 #include "result/match_exit.h"
 #include "ui/count_label.h"
 #include "ui/dialog_parts.h"
@@ -98,9 +98,8 @@ bool ModalMainResultEnd::init() {
 
   // The chips are the player's from this moment, saved before the count shows them.
   setTag(Global::p_chip);
-  Global::p_chip += Global::get_chip;
+  chips::grant(Global::get_chip);
   Global::get_chip = 0;
-  SaveData::saveInt("p_chip", Global::p_chip);
   return true;
 }
 

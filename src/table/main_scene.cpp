@@ -1,9 +1,8 @@
 // Construction of the match scene, its sprite lists and the hand it plays.
 #include "table/main_scene.h"
 
-#include <ctime>
-
 #include "engine/director.h"
+#include "profile/dates.h"
 #include "profile/global.h"
 #include "table/hand_setup.h"
 
@@ -71,12 +70,10 @@ bool MainScene::init() {
   ui_origin_y = origin.y;
   ui_scale = std::min(visible.width / 1920.0f, visible.height / 1080.0f);
   // Date, for the yaku collection.
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  date_day = local.tm_mday;
-  date_month = local.tm_mon + 1;
-  date_year = local.tm_year + 1900;
+  const dates::Ymd today = dates::split(dates::today());
+  date_day = today.day;
+  date_month = today.month;
+  date_year = today.year;
 
   hand_setup::setup_hand(*this, Global::game_info, Global::renzoku_win);
   layout_table();

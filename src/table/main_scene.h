@@ -155,8 +155,10 @@ class MainScene : public eng::Layer, public TableModel {
   int last_item_offer = 0;  // the last item offered this hand, 0 none
 
   // ---- Leaving the result screen and the match (match_continuation.cpp) ----
-  // The next hand of a winning run: a new table with no stacking item, the run kept.
-  static void next_run_hand_r();
+  // The next hand of a winning run: the stacking-item choice opens over the stake question `ask`, and
+  // its confirmation starts a new table with the run kept. Without the choice, a new table at once
+  // with no item.
+  static void next_run_hand_r(ModalLayer* ask);
   // The character's unlock after a run of more than four wins: effect 25, the marks, flag 2 saved.
   void chara_unlock_r();
   eng::Label* unlock_label = nullptr;  // the unlock marks, made when first shown

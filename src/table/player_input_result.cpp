@@ -5,8 +5,13 @@
 
 #include "engine/log.h"
 #include "profile/global.h"
+#include "share/post_sns.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+
+namespace {
+constexpr int kDialogZ = 30;  // the share dialog lies over the result screen
+}  // namespace
 
 void MainScene::sns_btn_r(int kind) {
   table_se(11);
@@ -37,9 +42,17 @@ void MainScene::sns_post_r(int kind) {
   sns_post_count++;
   std::string yaku;
   for (int i = 0; i < n; i++) yaku += (i ? "," : "") + std::to_string(post.yaku[i]);
-  // No share dialog yet: the packed hand is logged and the dialog counts as closed at once.
   eng::log("share %d: yaku [%s], limit %d", kind, yaku.c_str(), post.mangan_kind);
-  modalCallBack3();
+  ModalPostSns* dialog = ModalPostSns::create(kind, sns_post_data.tehai, sns_post_data.naki,
+                                              sns_post_data.yaku, sns_post_data.mangan_kind);
+  if (!dialog) {
+    // Without a share dialog the share counts as closed at once and the result screen stays.
+    eng::log("the share dialog is missing: nothing is shared");
+    modalCallBack3();
+    return;
+  }
+  addChild(dialog, kDialogZ);
+  dialog->show([this](eng::Ref*) { modalCallBack3(); });
 }
 
 void MainScene::modalCallBack3() {

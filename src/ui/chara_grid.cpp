@@ -5,14 +5,12 @@
 #include "engine/draw_node.h"
 #include "engine/file_utils.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "ui/chara_info.h"
 #include "ui/dialog_parts.h"
-#include "ui/modal_layer.h"
 #include "ui/scroll_knob.h"
 
 namespace chara_grid {
@@ -107,26 +105,6 @@ Grid addGrid(eng::Node* window, eng::Vec2 position, eng::Size viewSize, eng::Siz
   grid.container->setTag(ScrollKnob::CONTAINER_TAG);
   grid.view->setInnerContainerSize(contentSize);
   return grid;
-}
-
-void addHeading(eng::Sprite* window, const char* title, const char* subtitle) {
-  eng::Size size = window->getContentSize();
-  eng::Label* top = dialog_parts::addTitle(window, title);
-  float bottom = top ? top->getPositionY() - top->getContentSize().height : size.height - 70;
-  if (eng::Label* line = dialog_parts::addText(window, subtitle, size.width / 2, bottom - 50))
-    line->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_TOP);
-}
-
-bool openChild(ModalLayer* parent, ModalLayer* child, const char* what) {
-  if (!parent) return false;
-  if (!child) {
-    eng::log("%s could not be opened", what);
-    return false;
-  }
-  if (parent->window) parent->window->setVisible(false);
-  parent->addChildModal(child, true);
-  child->show();
-  return true;
 }
 
 }  // namespace chara_grid

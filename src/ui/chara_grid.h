@@ -19,7 +19,6 @@ class Ref;
 class ScrollView;
 class Sprite;
 }  // namespace eng
-class ModalLayer;
 
 namespace chara_grid {
 
@@ -53,13 +52,5 @@ struct Grid {
 };
 // Adds a scroll view of `viewSize` at `position` in the window, its container of `contentSize`.
 Grid addGrid(eng::Node* window, eng::Vec2 position, eng::Size viewSize, eng::Size contentSize);
-
-// The grid dialogs' title at the top of the window and the line under it, 50 units below the title.
-void addHeading(eng::Sprite* window, const char* title, const char* subtitle);
-
-// Opens `child` on top of `parent` as the grid dialogs do: the parent's window hides, the child joins
-// the stack with its back button and pops in. When the child could not be made the parent stays as it
-// is (logged). True when the child opened.
-bool openChild(ModalLayer* parent, ModalLayer* child, const char* what);
 
 }  // namespace chara_grid

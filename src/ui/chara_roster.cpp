@@ -21,6 +21,7 @@
 #include "ui/chara_info.h"
 #include "ui/count_label.h"
 #include "ui/dialog_parts.h"
+#include "ui/dialog_steps.h"
 #include "ui/scroll_knob.h"
 
 namespace {
@@ -50,7 +51,7 @@ ModalAddChara* ModalAddChara::create() {
 
 bool ModalAddChara::init() {
   if (!ModalLayer::init() || !makeWindow("image/00_window_m.png")) return false;
-  chara_grid::addHeading(window, "キャラクター追加", "追加したいキャラクターをタップしてください");
+  dialog_steps::addHeading(window, "キャラクター追加", "追加したいキャラクターをタップしてください", 50);
   setButton(closeButtonCallback(), backButtonCallback());
   knob = ScrollKnob::addTo(window, 0, static_cast<int>(ROW_PITCH), 1.2f, PRICE_ROOM);
   if (!knob) return false;
@@ -99,7 +100,7 @@ void ModalAddChara::buildGrid(const std::vector<int>& charas) {
         chara_grid::makeButton(charas[k], chara_grid::Look::COLOUR, [this](eng::Ref* sender) {
           click();
           int chara = static_cast<eng::Node*>(sender)->getTag();
-          chara_grid::openChild(this, ModalCharaBuy::create(chara), "the purchase of a character");
+          dialog_steps::openChild(this, ModalCharaBuy::create(chara), "the purchase of a character");
         });
     if (!button) continue;
     button->setPosition(chara_grid::cellPosition(k, firstX, ROW_PITCH));
@@ -268,7 +269,7 @@ void ModalCharaBuy::buy() {
   }
   done->setTag(before);
   done->chipLabel->setNum(before);
-  chara_grid::openChild(this, done, "the purchase-done dialog");
+  dialog_steps::openChild(this, done, "the purchase-done dialog");
 }
 
 // --- the purchase done ------------------------------------------------------------------------------

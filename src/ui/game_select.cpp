@@ -12,6 +12,7 @@
 #include "ui/chara_info.h"
 #include "ui/chara_roster.h"
 #include "ui/dialog_parts.h"
+#include "ui/dialog_steps.h"
 #include "ui/game_select_item.h"
 #include "ui/scroll_knob.h"
 
@@ -32,7 +33,7 @@ ModalGameSelect* ModalGameSelect::create() {
 bool ModalGameSelect::init() {
   if (!ModalLayer::init() || !makeWindow("image/00_window_m.png")) return false;
   eng::Size size = window->getContentSize();
-  chara_grid::addHeading(window, "対戦相手選択", "対戦相手をタップしてください");
+  dialog_steps::addHeading(window, "対戦相手選択", "対戦相手をタップしてください", 50);
 
   int n = chara_info::count();
   int rows = ScrollKnob::rowsFor(n);
@@ -58,7 +59,7 @@ bool ModalGameSelect::init() {
   eng::Menu* buttons = dialog_parts::addMenu(window);
   eng::MenuItemSprite* roster = dialog_parts::makeButton("image/02_btn_04.png", [this](eng::Ref*) {
     SoundManager::getInstance()->playSe(SoundManager::SE_CLICK);
-    chara_grid::openChild(this, ModalAddChara::create(), "the roster");
+    dialog_steps::openChild(this, ModalAddChara::create(), "the roster");
   });
   eng::MenuItemSprite* next = dialog_parts::makeButton("image/00_btn_next.png", [this](eng::Ref*) { choose(0); });
   if (!buttons || !roster || !next) return false;
@@ -85,5 +86,5 @@ void ModalGameSelect::doShow() {
 void ModalGameSelect::choose(int chara) {
   SoundManager::getInstance()->playSe(SoundManager::SE_CLICK);
   Global::game_info.chara = chara;
-  chara_grid::openChild(this, ModalGameSelectItem::create(), "the stacking-item choice");
+  dialog_steps::openChild(this, ModalGameSelectItem::create(), "the stacking-item choice");
 }

@@ -70,3 +70,58 @@ TEST(SettingsTest, BadArgumentsAreRefusedWithAReason) {
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
+
+TEST(SettingsTest, TheWebHostAndStoreLinkFollowTheServerUnlessSet) {
+  rd::Settings s;
+  std::string error;
+  ASSERT_TRUE(parse({"--server", "game.example:8080"}, Env{}, s, error)) << error;
+  EXPECT_EQ(s.webHost, "game.example:8080");
+  EXPECT_EQ(s.storeLink, "http://game.example:8080/");
+  EXPECT_EQ(s.supportMail, "support@localhost");
+
+  Env env{{{"RIICHI_DUEL_WEB_HOST", "www.example"}, {"RIICHI_DUEL_SUPPORT_MAIL", "help@example.org"},
+           {"RIICHI_DUEL_STORE_LINK", "https://s.example/x"}}};
+  ASSERT_TRUE(parse({}, env, s, error)) << error;
+  EXPECT_EQ(s.webHost, "www.example");
+  EXPECT_EQ(s.supportMail, "help@example.org");
+  EXPECT_EQ(s.storeLink, "https://s.example/x");
+  ASSERT_TRUE(parse({"--web-host", "[::1]:81", "--support-mail", "a.b+c@d-e.org", "--store-link", "http://x/"}, env, s,
+                    error))
+      << error;
+  EXPECT_EQ(s.webHost, "[::1]:81");
+  EXPECT_EQ(s.supportMail, "a.b+c@d-e.org");
+  EXPECT_EQ(s.storeLink, "http://x/");
+}
+
+TEST(SettingsTest, AddressesThatWouldChangeALinkAreRefused) {
+  struct Case { std::vector<const char*> args; const char* error; };
+  const std::vector<Case> cases = {
+      {{"--web-host", "host/evil"}, "web host"},
+      {{"--web-host", "host:0"}, "web host"},
+      {{"--web-host", "a b"}, "web host"},
+      {{"--support-mail", "nobody"}, "support mail"},
+      {{"--support-mail", "a@b?subject=x"}, "support mail"},
+      {{"--support-mail", "a@b@c"}, "support mail"},
+      {{"--support-mail", "a b@c"}, "support mail"},
+      {{"--store-link", "javascript:alert(1)"}, "store link"},
+      {{"--store-link", "http://x/\"onclick"}, "store link"},
+      {{"--store-link", "http://a b/"}, "store link"},
+      {{"--store-link", "http://"}, "store link"},
+  };
+  for (const Case& c : cases) {
+    rd::Settings s;
+    std::string error;
+    EXPECT_FALSE(parse(c.args, Env{}, s, error)) << c.args[1];
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST(SettingsTest, HelpListsEverySetting) {
+  const std::string usage = rd::usageText();
+  for (const char* name : {"--server", "RIICHI_DUEL_SERVER", "--web-host", "RIICHI_DUEL_WEB_HOST", "--support-mail",
+                           "RIICHI_DUEL_SUPPORT_MAIL", "--store-link", "RIICHI_DUEL_STORE_LINK", "--data", "--assets",
+                           "--headless", "--screenshot", "--script", "--match", "--autoplay", "--seed", "--runs",
+                           "RIICHI_DUEL_TAPJOY_KEY", "RIICHI_DUEL_ADG_BOTTOM", "RIICHI_DUEL_ADG_TOP",
+                           "RIICHI_DUEL_APPC_KEY", "RIICHI_DUEL_OPENER"})
+    EXPECT_NE(usage.find(name), std::string::npos) << name;
+}

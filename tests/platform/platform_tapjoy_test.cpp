@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/log.h"
@@ -7,6 +9,7 @@
 #include "platform/native_launcher.h"
 #include "platform/tapjoy.h"
 #include "platform/tapjoy_listener.h"
+#include "platform/vendor_settings.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
 #include "support/temp_dir.h"
@@ -112,3 +115,21 @@ TEST_F(OfferwallTest, AFailedConnectionClearsReadiness) {
 }
 
 }  // namespace
+
+TEST(VendorSettingsTest, KeysComeFromTheEnvironmentAndOnlyTheirLengthsAreShown) {
+  const std::map<std::string, std::string> vars = {{"RIICHI_DUEL_TAPJOY_KEY", "secret-key"},
+                                                   {"RIICHI_DUEL_APPC_KEY", "xyz"}};
+  VendorSettings::loadFromEnvironment([&vars](const char* name) -> const char* {
+    auto it = vars.find(name);
+    return it == vars.end() ? nullptr : it->second.c_str();
+  });
+  EXPECT_EQ(VendorSettings::tapjoy_sdk_key, "secret-key");
+  EXPECT_EQ(VendorSettings::appc_media_key, "xyz");
+  const std::string line = VendorSettings::describe();
+  EXPECT_EQ(line.find("secret-key"), std::string::npos) << line;
+  EXPECT_EQ(line.find("xyz"), std::string::npos) << line;
+  EXPECT_NE(line.find("RIICHI_DUEL_TAPJOY_KEY 10 characters"), std::string::npos) << line;
+  EXPECT_NE(line.find("RIICHI_DUEL_APPC_KEY 3 characters"), std::string::npos) << line;
+  VendorSettings::tapjoy_sdk_key.clear();
+  VendorSettings::appc_media_key.clear();
+}

@@ -4,6 +4,7 @@
 
 #include "chara_fixture.h"
 #include "ui/chara_roster.h"
+#include "ui/game_select_item.h"
 
 using eng::Headless;
 using eng::Vec2;
@@ -64,20 +65,28 @@ TEST_F(GameSelect, OwnedCharactersAreInColourAndTheOthersGreyAndDisabled) {
   }
 }
 
-TEST_F(GameSelect, ATapChoosesTheOpponentAndNextChoosesNone) {
+TEST_F(GameSelect, ATapChoosesTheOpponentAndNextChoosesNoneBothLeadingToTheItemChoice) {
   Global::chara_flg_list[3] = 1;
   ModalGameSelect* d = openSelect();
+  press(grid(d)[0]);  // not owned: nothing happens
+  EXPECT_EQ(topModal(layer_), d);
+  EXPECT_EQ(Global::game_info.chara, 0);
+
   press(grid(d)[2]);
   EXPECT_EQ(Global::game_info.chara, 3);
   EXPECT_EQ(effectsNamed("sound/se_01.mp3"), 1);
-  press(grid(d)[0]);  // not owned: nothing happens
-  EXPECT_EQ(Global::game_info.chara, 3);
+  auto* item = dynamic_cast<ModalGameSelectItem*>(topModal(layer_));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->depth, 1);
+  EXPECT_FALSE(d->window->isVisible());
+  ASSERT_NE(item->backButton, nullptr);
+  press(item->backButton);
+  EXPECT_EQ(topModal(layer_), d);
 
-  // Until the item choice can be opened the dialog stays as it is.
-  EXPECT_TRUE(d->window->isVisible());
-  press(footer(d)[1]);
+  press(footer(d)[1]);  // next
   EXPECT_EQ(Global::game_info.chara, 0);
-  EXPECT_EQ(effectsNamed("sound/se_01.mp3"), 2);
+  EXPECT_NE(dynamic_cast<ModalGameSelectItem*>(topModal(layer_)), nullptr);
+  EXPECT_EQ(hidden_, 0);
 }
 
 TEST_F(GameSelect, ACharacterBoughtOnTheRosterSideTripCanBeChosenOnReturn) {
