@@ -73,7 +73,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   std::string why;
   if (!limits::pictureWithinLimits(full, why)) {
     log("picture %s refused: %s", full.c_str(), why.c_str());
-    reportMissingAsset(path + " (refused)");
+    reportMissingAsset(path);
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(full.c_str());

@@ -52,7 +52,7 @@ TEST_F(AssetLimitsTest, APictureClaimingTooManyPixelsIsRefusedFromItsHeader) {
   write("image/huge.png", pngHeader(60000, 60000));
   EXPECT_EQ(eng::TextureCache::getInstance()->addImage("image/huge.png"), nullptr);
   ASSERT_EQ(eng::missingAssetCount(), 1u);
-  EXPECT_EQ(eng::missingAssets()[0], "image/huge.png (refused)");
+  EXPECT_EQ(eng::missingAssets()[0], "image/huge.png");
   EXPECT_TRUE(eng::Image::load(path("image/huge.png")).empty());
   eng::clearMissingAssets();
 
