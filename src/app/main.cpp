@@ -4,6 +4,7 @@
 
 #include "app/demo_scene.h"
 #include "app/exit_status.h"
+#include "app/lifecycle.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
 #include "engine/app.h"
@@ -21,7 +22,7 @@ MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
 bool g_demo = false;  // show the engine's demo scene instead of a table
 
 // The application's lifecycle hooks.
-class RiichiDuelApp : public eng::Application {
+class RiichiDuelApp : public GameApplication {
  public:
   bool applicationDidFinishLaunching() override {
     // The table writes the profile at the end of a hand: it must start from the stored one.
@@ -82,7 +83,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (!script.empty()) return rd::exitStatus(rd::runScript(script));
+  if (g_match.match && !matchOpponentInstalled(g_match.game.chara)) {
+    std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
+    return 2;
+  }
+  if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));
   if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
   return rd::exitStatus(runGame(settings));
 }

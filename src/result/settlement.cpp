@@ -48,6 +48,7 @@ void MainScene::agari_btn_r() {
   dora_show_r(reach[0] >= 4 ? 1 : 0);  // the under-indicators face up only after a riichi
 
   for (int s = 0; s < 2; s++) ten[s] += ten_move[s];
+  riichi_sticks_to_r(0);
   ten_show_r();
   result_yaku_text_r();
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/headless.h"
 #include "engine/log.h"
 #include "result/match_exit.h"
@@ -84,6 +85,21 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
   argc = kept;
   argv[argc] = nullptr;
   return true;
+}
+
+bool matchOpponentInstalled(int chara) {
+  if (chara >= 0 && chara <= Global::CHARA_MAX) return true;
+  if (chara > 29) return false;
+  char name[64];
+  std::snprintf(name, sizeof name, "add_chara/06_img_05_cara_%02d.png", chara);
+  // Only the installed copy counts: the asset tree's add-on art is what the server hands out.
+  eng::FileUtils* files = eng::FileUtils::getInstance();
+  return files->isFileExist(files->getWritablePath() + name);
+}
+
+std::string opponentMissingText(int chara) {
+  return "opponent " + std::to_string(chara) + " is not installed (built-in opponents are 0.." +
+         std::to_string(Global::CHARA_MAX) + "; an add-on opponent needs its pictures in the writable folder's add_chara/)";
 }
 
 void setNewMatchAfterMatch(const GameInfo& game) {
