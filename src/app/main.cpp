@@ -15,6 +15,8 @@
 #include "platform/vendor_settings.h"
 #include "profile/data_folder_lock.h"
 #include "profile/global.h"
+#include "result/match_exit.h"
+#include "scenes/home_scene.h"
 #include "table/match_modes.h"
 
 namespace {
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
     return 2;
   }
+  // A match left or finished goes home (the autoplayer deals its next match itself).
+  match_exit::setHomeSceneFactory(&HomeScene::createScene);
   if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));
   if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
   return rd::exitStatus(runGame(settings));
