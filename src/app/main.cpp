@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/demo_scene.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
 #include "engine/app.h"
@@ -11,20 +10,26 @@
 #include "engine/log.h"
 #include "platform/vendor_settings.h"
 #include "profile/global.h"
+#include "scenes/splash_scene.h"
 #include "table/match_modes.h"
 
 namespace {
 
 MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
-bool g_demo = false;  // show the engine's demo scene instead of a table
 
 // The application's lifecycle hooks.
 class RiichiDuelApp : public eng::Application {
  public:
   bool applicationDidFinishLaunching() override {
-    // The table writes the profile at the end of a hand: it must start from the stored one.
-    Global::loadData();
-    eng::Scene* first = g_demo ? rd::DemoScene::createScene() : matchFirstScene(g_match);
+    eng::Scene* first = nullptr;
+    if (g_match.match) {
+      // The table writes the profile at the end of a hand: it must start from the stored one.
+      Global::loadData();
+      first = matchFirstScene(g_match);
+    } else {
+      // The splash loads the profile, asks the game server and leads on to the title.
+      first = SplashScene::createScene();
+    }
     if (!first) return false;
     eng::Director::getInstance()->runWithScene(first);
     return true;
@@ -32,12 +37,6 @@ class RiichiDuelApp : public eng::Application {
 };
 
 int runGame(const rd::Settings& settings) {
-  // Until the title and home menus exist the window opens straight onto a table (opponent 1, default
-  // stacking, the free table); a headless screenshot without --match shows the engine's demo scene.
-  if (!g_match.match) {
-    if (settings.headless) g_demo = true;
-    else g_match.game = GameInfo{1, 0, 1};
-  }
   eng::AppConfig config;
   config.headless = settings.headless;
   config.screenshot = settings.screenshot;
