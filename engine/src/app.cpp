@@ -229,15 +229,27 @@ int Application::run(const AppConfig& config) {
     code = 1;
   } else if (headless_) {
     // As fast as the machine allows: game time advances 1/60 s a frame, nothing is drawn unless asked.
-    for (int frame = 0; config.headlessFrames < 0 || frame < config.headlessFrames; ++frame) {
+    for (int frame = 0; config.headlessFrames < 0 || frame < config.headlessFrames;) {
       if (!pumpEvents() || director->isEndRequested()) break;
+      if (director->isPaused()) {
+        SDL_WaitEventTimeout(nullptr, 10);  // paused frames do not count
+        continue;
+      }
       director->stepFrame(Director::kFrameTime);
+      ++frame;
     }
   } else {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / 60;
     Uint64 deadline = SDL_GetPerformanceCounter() + period;
     while (pumpEvents() && !director->isEndRequested()) {
+      if (director->isPaused()) {
+        // In the background: no frames, but the window's events are still read (so it can come back),
+        // waiting for one rather than spinning.
+        SDL_WaitEventTimeout(nullptr, 100);
+        deadline = SDL_GetPerformanceCounter() + period;
+        continue;
+      }
       director->stepFrame(Director::kFrameTime);
       director->drawFrame();
       presentFrame();

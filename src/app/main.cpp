@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/exit_status.h"
+#include "app/lifecycle.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
 #include "engine/app.h"
@@ -9,7 +11,10 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "platform/vendor_settings.h"
+#include "profile/data_folder_lock.h"
 #include "profile/global.h"
+#include "result/match_exit.h"
+#include "scenes/home_scene.h"
 #include "scenes/splash_scene.h"
 #include "table/match_modes.h"
 
@@ -18,7 +23,7 @@ namespace {
 MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
 
 // The application's lifecycle hooks.
-class RiichiDuelApp : public eng::Application {
+class RiichiDuelApp : public GameApplication {
  public:
   bool applicationDidFinishLaunching() override {
     eng::Scene* first = nullptr;
@@ -73,8 +78,19 @@ int main(int argc, char** argv) {
   eng::log("server %s, web host %s, data %s, assets %s", settings.server.c_str(), settings.webHost.c_str(),
            settings.dataDir.c_str(), settings.assetDir.c_str());
   eng::log("%s", VendorSettings::describe().c_str());
+  // One copy of the game per data folder, before anything of it is read or written.
+  if (!data_folder_lock::acquire(settings.dataDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
 
-  if (!script.empty()) return rd::runScript(script);
-  if (g_match.autoplay) return runAutoplay(g_match);
-  return runGame(settings);
+  if (g_match.match && !matchOpponentInstalled(g_match.game.chara)) {
+    std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
+    return 2;
+  }
+  // A match left or finished goes home (the autoplayer deals its next match itself).
+  match_exit::setHomeSceneFactory(&HomeScene::createScene);
+  if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));
+  if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
+  return rd::exitStatus(runGame(settings));
 }
