@@ -135,13 +135,13 @@ TEST_F(SplashTest, TheLoginRequestCarriesTheVersionAndTheUpdateNumber) {
     res.set_content("4,1\n", "text/plain");
   });
   SaveData::saveBool("save_flg", true);
-  SaveData::saveInt("last_update", 42);
+  SaveData::saveInt("last_update", 20260314);
   startServer();
   startSplash();
   ASSERT_TRUE(stepUntil([] { return Global::release_flag; }));
   EXPECT_EQ(os, "android");
   EXPECT_EQ(ver, RD_VERSION);
-  EXPECT_EQ(update, "42");
+  EXPECT_EQ(update, "20260314");
 }
 
 TEST_F(SplashTest, BadListsShowTheErrorDialogAndChangeNothing) {
