@@ -6,6 +6,7 @@
 #include "app/lifecycle.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
+#include "data/asset_tree.h"
 #include "engine/app.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -48,7 +49,9 @@ int runGame(const rd::Settings& settings) {
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
   RiichiDuelApp app;
-  return app.run(config);
+  int status = app.run(config);
+  if (!eng::engineStartError().empty()) std::fprintf(stderr, "riichi-duel: %s\n", eng::engineStartError().c_str());
+  return status;
 }
 
 }  // namespace
@@ -68,6 +71,11 @@ int main(int argc, char** argv) {
   if (settings.help) {
     std::fputs(rd::usageText(), stdout);
     return 0;
+  }
+  // A folder that is not the baked tree would start a game of placeholder pictures.
+  if (!asset_tree::check(settings.assetDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
   }
   eng::FileUtils* files = eng::FileUtils::getInstance();
   files->setAssetRoot(settings.assetDir);
