@@ -112,7 +112,6 @@ void setNewMatchAfterMatch(const GameInfo& game) {
 eng::Scene* matchFirstScene(const MatchModes& modes) {
   Global::game_info = modes.game;
   if (modes.seeded) rd::seed_random(modes.seed);
-  setNewMatchAfterMatch(modes.game);
   return MainScene::createScene();
 }
 
