@@ -220,6 +220,11 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Movie* ron_teki_movie = nullptr;    // the opponent's discard win
   eng::Movie* mangan_movie[10] = {};       // limit movies at the end of the yaku display
 
+  // The rivers lie this far (design units) left of the places the rows' formula gives, so that the
+  // button block at the right clears them; the plates at the left are packed to match.
+  static constexpr float RIVER_SHIFT = 190;
+  // The opponent's hand shown face up keeps its winning tile this far apart from the rest.
+  static constexpr float COM_OPEN_GAP = 20;
   // The tile-face rectangle of a code on the face sheet.
   static eng::Rect face_rect(int code);
   // Design x of the player's hand slot i when m slots hold sets.
@@ -385,6 +390,7 @@ class MainScene : public eng::Layer, public TableModel {
  private:
   void hand_rest_r();             // every hand tile back to its resting height
   void machi_show_r(int slot);    // the wait display for discarding `slot`
+  void machi_layout_r(int count); // lays the wait display out for `count` waits
   void machi_hide_r();
   void option_open_r(int kind);   // the candidate panel of a chow (0) or kong (2)
   void option_draw_r();           // the tiles of the candidate on show

@@ -92,6 +92,9 @@ void MainScene::machi_hide_r() {
 void MainScene::machi_show_r(int slot) {
   reach_chk_r(0, slot);
   machi_hide_r();
+  int count = 0;
+  for (int i = 0; i < 13; i++) count += machi_hai[0][i] != 0 && machi_hai[0][i] != rd::TILE_NONE;
+  machi_layout_r(count);
   bool any = false;
   for (int i = 0; i < 13; i++) {
     const int w = machi_hai[0][i];
