@@ -267,6 +267,11 @@ void MainScene::result_show_r() {
   // A drawn hand won nothing: the names its evaluation found (riichi, the last discard...) are no
   // yaku of anybody's win and would read as if it had been won.
   if (result_yaku_text) result_yaku_text->setVisible(!player_win && !drawn);
+  // A drawn hand that paid all-terminal discards says so where the yaku would stand, with its points.
+  if (nagashi_label) {
+    nagashi_label->setVisible(drawn && nagashi_seat >= 0);
+    nagashi_label->setPosition(sx(1200), sy(780));
+  }
 
   // Sharing and going on belong to the player's wins.
   if (sns_invite_label)

@@ -141,6 +141,8 @@ class MainScene : public eng::Layer, public TableModel {
   void player_cancel_r();
   // The winner of the hand takes the riichi sticks on the table into its points.
   void riichi_sticks_to_r(int winner);
+  // The points an all-terminal discard row is paid (a limit hand for its seat), 0 without one.
+  int nagashi_points() const;
 
   // ---- Support items (match_items.cpp) ----
   // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.
@@ -183,6 +185,7 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Label* name_label[2] = {};          // "プレイヤー", "ＣＯＭ"
   eng::Label* title_label = nullptr;       // "ゲームメイン画面"
   eng::Label* debug_label = nullptr;       // raw option state (hidden)
+  eng::Label* nagashi_label = nullptr;     // "流し満貫成立" with its seat and points, on a drawn hand
   eng::Sprite* reach_bou_sprite[2] = {};   // riichi sticks: player, opponent
   eng::Sprite* background = nullptr;
   eng::Sprite* portrait_frame = nullptr;
@@ -302,6 +305,8 @@ class MainScene : public eng::Layer, public TableModel {
   void timed_wait_step();
   void exchange_countdown_step();
   void nagashi_chk_r();
+  // Announces the all-terminal discards on the table with their points.
+  void nagashi_show_r();
   void yaku_display_step();
   void com_turn_step();
   void com_call_window();

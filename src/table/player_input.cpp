@@ -288,8 +288,8 @@ void MainScene::tap_area_r() {
     ten_move[0] = ten_move[1] = 0;
     honba_move[0] = honba_move[1] = 0;
     if (nagashi_seat >= 0) {
-      const int w = nagashi_seat, dealer = oya[w] ? 1 : 0;
-      ten_move[w] = ten_table[dealer][0][5][0];
+      const int w = nagashi_seat;
+      ten_move[w] = nagashi_points();
       ten_move[1 - w] = -ten_move[w];
     }
   }

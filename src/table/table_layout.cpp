@@ -373,6 +373,15 @@ void MainScene::layout_labels() {
   ten_label[1] = system_label("25000", 24, kNamePlateX, 540 + 130);
   debug_label = system_label("", 16, 960, 20);
   if (debug_label) debug_label->setVisible(false);
+  // Over the middle of the rivers, above the result screen's panels when the hand's result shows.
+  nagashi_label = eng::Label::createWithSystemFont("流し満貫成立", "arial", 48);
+  if (nagashi_label) {
+    nagashi_label->setScale(s);
+    nagashi_label->setPosition(sx(kRiverMidX), sy(540));
+    nagashi_label->setColor(eng::Color3B(255, 230, 120));
+    nagashi_label->setVisible(false);
+    addChild(nagashi_label, Z_QUIT + 2);
+  }
   counter_label = eng::Label::createWithBMFont(kFont, "61枚");
   if (counter_label) {
     counter_label->setScale(s);
