@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kMatchFade = 1.0f;  // seconds through white into the match
 constexpr float kCountSeconds = 0.5f;
+const eng::Color3B kDisabledTint(110, 110, 110);
 
 std::string opponentName(int chara) {
   if (chara >= 1 && chara <= Global::CHARA_MAX) return DataManager::getInstance()->getCharaInfo(chara).name;
@@ -61,7 +62,7 @@ bool ModalGameSelectStart::init() {
   chipLabel->setPosition(size.width / 2, size.height / 3);
   window->addChild(chipLabel);
   refusalLabel->setColor(eng::Color3B::RED);
-  refusalLabel->setPosition(size.width / 2, size.height / 3 - 70);
+  refusalLabel->setPosition(size.width / 2, size.height / 3 + 80);  // between the summary and the balance
   refusalLabel->setVisible(false);
   window->addChild(refusalLabel);
 
@@ -71,7 +72,10 @@ bool ModalGameSelectStart::init() {
     back(1);
   });
   startButton = dialog_parts::makeButton("image/02_btn_start.png", [this](eng::Ref*) { start(); });
-  if (!answerMenu || !cancelButton || !startButton) return false;
+  eng::Sprite* startDisabled = eng::Sprite::create("image/02_btn_start.png");
+  if (!answerMenu || !cancelButton || !startButton || !startDisabled) return false;
+  startDisabled->setColor(kDisabledTint);
+  startButton->setDisabledImage(startDisabled);
   answerMenu->setTag(ANSWER_MENU_TAG);
   cancelButton->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
   cancelButton->setPosition(size.width * 0.25f, 50);
@@ -98,6 +102,7 @@ void ModalGameSelectStart::start() {
   if (why != purchase::Refusal::None) {
     eng::log("the match cannot start: %s", purchase::refusalText(why));
     refusalLabel->setString(purchase::refusalText(why));
+    chipLabel->setNum(Global::p_chip);  // the balance as it is now
     refusalLabel->setVisible(true);
     startButton->setEnabled(false);
     if (buttonMenu) buttonMenu->setEnabled(true);

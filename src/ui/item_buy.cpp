@@ -43,13 +43,13 @@ bool ModalItemBuy::init(int item) {
   setOpacity(0);
   setTag(item);
   ITEM_INFO info = DataManager::getInstance()->getItemInfo(item);
-  price_ = info.price;
+  price = info.price;
   buyCount = 1;
   const eng::Size size = window->getContentSize();
 
   eng::Label* title = dialog_parts::addTitle(window, "確認画面");
   // One unit must be possible: a price the balance covers, not negative, and room under the limit.
-  purchase::Refusal why = purchase::checkBuy(item, price_, 1);
+  purchase::Refusal why = purchase::checkBuy(item, price, 1);
   const bool canBuy = why == purchase::Refusal::None;
   message = eng::Label::createWithBMFont(dialog_parts::FONT,
                                          canBuy ? "このアイテムを購入しますか？" : purchase::refusalText(why),
@@ -84,26 +84,30 @@ bool ModalItemBuy::init(int item) {
   valueText->setPosition(kValuesRight, kValuesY);
   window->addChild(valueText);
 
-  auto cancel = dialog_parts::makeButton("image/00_btn_cancel.png", [this](eng::Ref*) {
+  auto* cancel = dialog_parts::makeButton("image/00_btn_cancel.png", [this](eng::Ref*) {
     click();
     back(1);
   });
   if (!cancel) return false;
+  cancelButton = cancel;
   cancel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
   if (canBuy) {
-    auto less = dialog_parts::makeButton("image/02_btn_minus.png", [this](eng::Ref*) {
+    auto* less = dialog_parts::makeButton("image/02_btn_minus.png", [this](eng::Ref*) {
       click();
       minus();
     });
-    auto more = dialog_parts::makeButton("image/02_btn_plus.png", [this](eng::Ref*) {
+    auto* more = dialog_parts::makeButton("image/02_btn_plus.png", [this](eng::Ref*) {
       click();
       plus();
     });
-    auto buy = dialog_parts::makeButton("image/00_btn_done.png", [this](eng::Ref*) {
+    auto* buy = dialog_parts::makeButton("image/00_btn_done.png", [this](eng::Ref*) {
       click();
       done();
     });
     if (!less || !more || !buy) return false;
+    minusButton = less;
+    plusButton = more;
+    doneButton = buy;
     // Beside the quantity, the first line of the values column.
     const float quantityY = kValuesY + captions->getContentSize().height / 3;
     less->setPosition(kValuesRight + 110, quantityY);
@@ -111,9 +115,7 @@ bool ModalItemBuy::init(int item) {
     cancel->setPosition(size.width * 0.25f, 50);
     buy->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
     buy->setPosition(size.width * 0.75f, 50);
-    for (eng::MenuItem* b : {static_cast<eng::MenuItem*>(less), static_cast<eng::MenuItem*>(more),
-                             static_cast<eng::MenuItem*>(cancel), static_cast<eng::MenuItem*>(buy)})
-      answerMenu->addItem(b);
+    for (eng::MenuItemSprite* b : {less, more, cancel, buy}) answerMenu->addItem(b);
   } else {
     cancel->setPosition(size.width / 2, 50);
     answerMenu->addItem(cancel);
@@ -126,14 +128,14 @@ bool ModalItemBuy::init(int item) {
 
 std::string ModalItemBuy::valueString() const {
   // Plus never lets the cost pass the balance, so it fits an int; held there all the same.
-  const long long total = std::min<long long>(purchase::cost(price_, buyCount), INT_MAX);
+  const long long total = std::min<long long>(purchase::cost(price, buyCount), INT_MAX);
   const int shownCost = static_cast<int>(total);
   return std::to_string(buyCount) + "\n" + CountLabel::makeString(shownCost) + "\n" +
          CountLabel::makeString(Global::p_chip);
 }
 
 void ModalItemBuy::plus() {
-  if (purchase::checkBuy(getTag(), price_, buyCount + 1) != purchase::Refusal::None) return;
+  if (purchase::checkBuy(getTag(), price, buyCount + 1) != purchase::Refusal::None) return;
   buyCount++;
   valueText->setString(valueString());
 }
@@ -147,7 +149,7 @@ void ModalItemBuy::minus() {
 void ModalItemBuy::done() {
   const int item = getTag();
   const int before = Global::p_chip;
-  purchase::Refusal why = purchase::checkBuy(item, price_, buyCount);
+  purchase::Refusal why = purchase::checkBuy(item, price, buyCount);
   if (why == purchase::Refusal::None) why = purchase::buyItem(item, buyCount);
   if (why != purchase::Refusal::None) {
     eng::log("the purchase of item %d was refused: %s", item, purchase::refusalText(why));
@@ -175,13 +177,13 @@ bool ModalItemBuyOk::init() {
   chipLabel = CountLabel::create(CountLabel::FONT, Global::p_chip);
   eng::Label* added = eng::Label::createWithBMFont(dialog_parts::FONT, "アイテムを追加しました");
   nextMenu = dialog_parts::addMenu(window);
-  auto next = dialog_parts::makeButton("image/00_btn_next.png", [this](eng::Ref*) {
+  nextButton = dialog_parts::makeButton("image/00_btn_next.png", [this](eng::Ref*) {
     click();
     // The shop is found by its type: this dialog may sit at any depth above it.
     if (ModalShop* shop = shopAbove(this)) shop->updateCount();
     back(2);
   });
-  if (!chipLabel || !added || !nextMenu || !next) return false;
+  if (!chipLabel || !added || !nextMenu || !nextButton) return false;
   chipLabel->setFixString(CountLabel::CHIPS_HELD, "");
   chipLabel->setScale(1.2f);
   chipLabel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
@@ -190,9 +192,9 @@ bool ModalItemBuyOk::init() {
   added->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
   added->setPosition(size.width / 2, size.height * 0.75f);
   window->addChild(added);
-  next->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
-  next->setPosition(size.width / 2, 50);
-  nextMenu->addItem(next);
+  nextButton->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_BOTTOM);
+  nextButton->setPosition(size.width / 2, 50);
+  nextMenu->addItem(nextButton);
   nextMenu->setTag(NEXT_MENU_TAG);
   nextMenu->setVisible(false);
   return true;

@@ -10,6 +10,7 @@ class CountLabel;
 namespace eng {
 class Label;
 class Menu;
+class MenuItemSprite;
 }  // namespace eng
 
 class ModalItemBuy : public ModalLayer {
@@ -31,13 +32,15 @@ class ModalItemBuy : public ModalLayer {
   eng::Label* valueText = nullptr;  // quantity, cost and balance
   eng::Label* message = nullptr;    // the question, or why the item cannot be bought
   eng::Menu* answerMenu = nullptr;  // minus, plus, cancel, done (or cancel alone)
+  eng::MenuItemSprite* minusButton = nullptr;
+  eng::MenuItemSprite* plusButton = nullptr;
+  eng::MenuItemSprite* cancelButton = nullptr;
+  eng::MenuItemSprite* doneButton = nullptr;
   int buyCount = 1;                 // quantity chosen
+  int price = 0;                    // the item's price, from the master data
 
  protected:
   ModalItemBuy() = default;
-
- private:
-  int price_ = 0;
 };
 
 class ModalItemBuyOk : public ModalLayer {
@@ -54,6 +57,7 @@ class ModalItemBuyOk : public ModalLayer {
 
   CountLabel* chipLabel = nullptr;
   eng::Menu* nextMenu = nullptr;  // tag 1, hidden until the count has arrived
+  eng::MenuItemSprite* nextButton = nullptr;
 
  protected:
   ModalItemBuyOk() = default;

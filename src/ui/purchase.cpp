@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "data/data_manager.h"
-#include "engine/user_default.h"
+#include "profile/chips.h"
 #include "profile/save_data.h"
+#include "profile/transaction.h"
 
 namespace purchase {
 
@@ -35,11 +36,10 @@ Refusal buyItem(int item, int quantity) {
   const int price = DataManager::getInstance()->getItemInfo(item).price;
   Refusal why = checkBuy(item, price, quantity);
   if (why != Refusal::None) return why;
-  eng::UserDefault::Batch together;
+  ProfileTransaction together;
+  if (!chips::spend(static_cast<int>(cost(price, quantity)))) return Refusal::NotEnoughChips;  // checked above
   Global::p_item_list[item] += quantity;
   saveItemCount(item);
-  Global::p_chip -= static_cast<int>(cost(price, quantity));  // within the balance, checked above
-  SaveData::saveInt("p_chip", Global::p_chip);
   return Refusal::None;
 }
 
@@ -54,14 +54,11 @@ Refusal payForMatch(const GameInfo& game) {
   const int fee = matchFee(game);
   if (fee < 0) return Refusal::NotForSale;  // it would pay the player
   if (fee > Global::p_chip) return Refusal::NotEnoughChips;
-  eng::UserDefault::Batch together;
+  ProfileTransaction together;
+  if (fee > 0 && !chips::spend(fee)) return Refusal::NotEnoughChips;  // checked above
   if (stacking) {
     Global::p_item_list[game.item] -= 1;
     saveItemCount(game.item);
-  }
-  if (fee > 0) {
-    Global::p_chip -= fee;
-    SaveData::saveInt("p_chip", Global::p_chip);
   }
   return Refusal::None;
 }

@@ -18,6 +18,7 @@
 #include "table/main_scene.h"
 #include "table/table_sound.h"
 #include "ui/modal_layer.h"
+#include "ui/purchase.h"
 #include "ui_fixture.h"
 
 class SpendingTest : public UiTest {
@@ -73,10 +74,27 @@ class SpendingTest : public UiTest {
     tapNode(button);
     eng::Headless::step(20);
   }
+  // Steps frames until `done` holds (at most `frames`); whether it did.
+  template <class F>
+  static bool frameUntilTrue(F done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      eng::Headless::step(1);
+    }
+    return done();
+  }
   // The match table running once a scene change is over, or null.
   static MainScene* runningMatch() {
     eng::Headless::step(90);  // the 1 s fade
     return MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
+  }
+  // A plain scene with an empty layer again (after a match replaced the test's scene).
+  void newScene() {
+    scene_ = eng::Scene::create();
+    layer_ = eng::Layer::create();
+    scene_->addChild(layer_);
+    eng::Director::getInstance()->replaceScene(scene_);
+    eng::Headless::step(2);
   }
   // Keeps a picture of the screen as build/shots/spending/NAME.png when RD_SHOTS is set.
   static void shot(const std::string& name) {
