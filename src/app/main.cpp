@@ -7,6 +7,7 @@
 #include "app/lifecycle.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
+#include "data/asset_tree.h"
 #include "engine/app.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -14,6 +15,8 @@
 #include "platform/vendor_settings.h"
 #include "profile/data_folder_lock.h"
 #include "profile/global.h"
+#include "result/match_exit.h"
+#include "scenes/home_scene.h"
 #include "table/match_modes.h"
 
 namespace {
@@ -47,7 +50,9 @@ int runGame(const rd::Settings& settings) {
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
   RiichiDuelApp app;
-  return app.run(config);
+  int status = app.run(config);
+  if (!eng::engineStartError().empty()) std::fprintf(stderr, "riichi-duel: %s\n", eng::engineStartError().c_str());
+  return status;
 }
 
 }  // namespace
@@ -68,6 +73,11 @@ int main(int argc, char** argv) {
     std::fputs(rd::usageText(), stdout);
     return 0;
   }
+  // A folder that is not the baked tree would start a game of placeholder pictures.
+  if (!asset_tree::check(settings.assetDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
   eng::FileUtils* files = eng::FileUtils::getInstance();
   files->setAssetRoot(settings.assetDir);
   files->setWritablePath(settings.dataDir);
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
     return 2;
   }
+  // A match left or finished goes home (the autoplayer deals its next match itself).
+  match_exit::setHomeSceneFactory(&HomeScene::createScene);
   if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));
   if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
   return rd::exitStatus(runGame(settings));

@@ -204,8 +204,7 @@ class ScriptApp : public GameApplication {
 
 // Opens a table of `game`; false when it cannot be built.
 bool open_table(const GameInfo& game) {
-  Global::game_info = game;
-  setNewMatchAfterMatch(game);  // the end of this match starts another like it
+  Global::game_info = game;  // the end of the match goes home, as every match does
   eng::Scene* scene = MainScene::createScene();
   if (!scene) return false;
   eng::Director* director = eng::Director::getInstance();

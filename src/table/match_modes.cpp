@@ -112,7 +112,6 @@ void setNewMatchAfterMatch(const GameInfo& game) {
 eng::Scene* matchFirstScene(const MatchModes& modes) {
   Global::game_info = modes.game;
   if (modes.seeded) rd::seed_random(modes.seed);
-  setNewMatchAfterMatch(modes.game);
   return MainScene::createScene();
 }
 
@@ -132,9 +131,11 @@ int runAutoplay(const MatchModes& modes) {
   int runs = 0, longest_run = 0;
   MainScene* next = nullptr;  // the next hand of a run, already on the table
   auto start = std::chrono::steady_clock::now();
+  long long chips_gained = 0;
   for (int i = 0; i < modes.hands; i++) {
     if (!modes.runs) Global::renzoku_win = 0;  // every hand starts a fresh run
     if (Global::renzoku_win == 0) runs++;
+    const int chips_before = Global::p_chip;
     HandRecord r;
     if (next) {
       r = playAutoTable(next);
@@ -149,22 +150,27 @@ int runAutoplay(const MatchModes& modes) {
       Global::renzoku_win = 0;
       continue;
     }
-    std::printf("%s\n", handJson(i, r).c_str());
     if (r.winner >= 0) wins[r.winner]++;
     else exhaustive++;
     for (int s = 0; s < 2; s++) {
       riichi[s] += r.riichi[s];
       calls[s] += r.calls[s];
     }
-    if (!modes.runs || i + 1 == modes.hands) continue;
-    MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
-    int streak = 0;
-    std::string error = "the hand's table is not running";
-    if (table) next = continueAutoRun(table, streak, error);
-    if (r.winner == 0 && streak > longest_run) longest_run = streak;
-    if (!next) {
+    // A run goes on through its dialogs (stake or take): the hand's line carries what they paid out.
+    std::string run_error;
+    if (modes.runs && i + 1 < modes.hands) {
+      MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
+      int streak = 0;
+      run_error = "the hand's table is not running";
+      if (table) next = continueAutoRun(table, streak, run_error);
+      if (r.winner == 0 && streak > longest_run) longest_run = streak;
+    }
+    r.chips = Global::p_chip - chips_before;
+    chips_gained += r.chips;
+    std::printf("%s\n", handJson(i, r).c_str());
+    if (modes.runs && i + 1 < modes.hands && !next) {
       errors++;
-      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, error.c_str());
+      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, run_error.c_str());
       Global::renzoku_win = 0;
     }
   }
@@ -176,8 +182,8 @@ int runAutoplay(const MatchModes& modes) {
                   longest_run, Global::p_chip);
   std::printf(
       "{\"hands\": %d, \"wins\": [%d, %d], \"exhaustive\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], "
-      "\"errors\": %d, \"hands_per_second\": %.1f%s}\n",
-      modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors,
+      "\"errors\": %d, \"chips_gained\": %lld, \"hands_per_second\": %.1f%s}\n",
+      modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors, chips_gained,
       seconds > 0 ? modes.hands / seconds : 0.0, run_totals);
   std::fflush(stdout);
   match_exit::setHomeSceneFactory(nullptr);

@@ -40,9 +40,9 @@ bool matchOpponentInstalled(int chara);
 std::string opponentMissingText(int chara);
 
 // The first scene of a --match run: the table with Global::game_info set from the arguments. The
-// end of a match starts a new one with the same configuration (there is no home menu yet).
+// match ends where every match does (the home menu).
 eng::Scene* matchFirstScene(const MatchModes& modes);
-// After a match ends, a new table of `game` follows.
+// After a match ends, a new table of `game` follows (the autoplayer's way on from a finished match).
 void setNewMatchAfterMatch(const GameInfo& game);
 
 // Plays the autoplay run headless (the engine must not be started yet); returns the exit status:

@@ -10,6 +10,7 @@
 #include "engine/event.h"
 #include "engine/log.h"
 #include "engine/touch.h"
+#include "profile/chips.h"
 #include "profile/global.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
@@ -296,13 +297,13 @@ void MainScene::tap_area_r() {
     }
   }
   dora_show_r(reach[0] - 2);
-  for (int s = 0; s < 2; s++) ten[s] += ten_move[s] + honba_move[s];
+  for (int s = 0; s < 2; s++) ten[s] = chips::saturatingAdd(ten[s], (long long)ten_move[s] + honba_move[s]);
   if (agari_seat == 1) riichi_sticks_to_r(1);
   ten_show_r();
   Global::renzoku_win = 0;
   Global::renzoku_win_flg = 0;
   Global::renzoku_all_win = 0;
-  Global::taikyoku_num += 1;
+  Global::taikyoku_num = chips::saturatingAdd(Global::taikyoku_num, 1);
   save_profile();
   if (next_btn) next_btn->setVisible(false);
   result_yaku_text_r();
