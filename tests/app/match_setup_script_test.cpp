@@ -1,6 +1,6 @@
 // The headless script of the shop and the match setup (fixtures/match_setup_and_shop.script) run by
-// the game itself on a profile with chips: three of an item bought, then opponent, item, table and
-// confirmation into the match, with the fee and the item taken — checked in the script's dumps and in
+// the game itself on a profile with chips: from the home menu three of an item bought, then opponent,
+// item, table and confirmation into the match, with the fee and the item taken — checked in the script's dumps and in
 // the profile it left on disk, with a picture of every dialog on the way (kept in
 // build/shots/script/ when RD_SHOTS is set).
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/user_default.h"
+#include "profile/dates.h"
 #include "profile/save_data.h"
 #include "support/committed_value.h"
 #include "support/run_game.h"
@@ -19,13 +20,13 @@
 
 namespace {
 
-// A profile that has been started before: chips, and the first opponent owned.
+// A profile that has been played before: today's login done, chips, and the first opponent owned.
 void writeProfile(const std::string& db) {
   eng::UserDefault* store = eng::UserDefault::getInstance();
   store->setDatabasePath(db);
   SaveData::saveBool("save_flg", true);
   SaveData::saveBool("sound_flg", true);
-  SaveData::saveInt("last_login", 1);
+  SaveData::saveInt("last_login", dates::today());  // today's bonus taken: home asks for no new login
   SaveData::saveInt("p_chip", 5000);
   SaveData::saveInt("chara_flg_list1", 1);
   SaveData::saveInt("p_item_list2", 0);
@@ -66,8 +67,8 @@ TEST(MatchSetupScript, TheShopBuysThreeAndTheMatchStartsWithTheFeeAndTheItemTake
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<std::string> lines = dumps(run.output);
   ASSERT_EQ(lines.size(), 3u) << run.output;
-  // Back in the shop after three of item 2 at 200 each.
-  EXPECT_NE(lines[0].find("\"dialogs\": [\"ModalShop\"]"), std::string::npos) << lines[0];
+  // Back in the shop, opened from the home menu, after three of item 2 at 200 each.
+  EXPECT_NE(lines[0].find("\"scene\": \"HomeScene\", \"dialogs\": [\"ModalShop\"]"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("\"chip\": 4400"), std::string::npos) << lines[0];
   // The whole stack of the match setup, the confirmation on top.
   EXPECT_NE(lines[1].find("\"dialogs\": [\"ModalGameSelect\", \"ModalGameSelectItem\", \"ModalGameSelectSeat\", "
@@ -80,7 +81,7 @@ TEST(MatchSetupScript, TheShopBuysThreeAndTheMatchStartsWithTheFeeAndTheItemTake
   EXPECT_EQ(committedInt(data + "/profile.db", "p_chip"), 4100);
   EXPECT_EQ(committedInt(data + "/profile.db", "p_item_list2"), 2);
 
-  for (const char* picture : {"shop", "item_buy", "item_buy_ok_counting", "item_buy_ok", "shop_after",
+  for (const char* picture : {"home", "shop", "item_buy", "item_buy_ok_counting", "item_buy_ok", "shop_after",
                               "opponent_choice", "item_choice", "table_choice", "confirmation",
                               "confirmation_counting", "table"})
     EXPECT_TRUE(isPng(shots + "/" + picture + ".png")) << picture;
