@@ -160,6 +160,51 @@ def zips():
     write("zip", "empty", b"")
 
 
+def login_reply():
+    write("login_reply", "full", "1,3000,9\n2,ようこそ,二行目\n3,20261201,1,500,お知らせ,です\n4,1\n"
+          "6,0,0,300,250,2000,1500\n11,1,2,3,17\n12,1,2,3,5,17\n")
+    write("login_reply", "odd_lines", "6,1,2,3,4,5\n3,1,0\n1,,22\n11,0,-1,99999999999,21\n20\n21,1,2,3,4\n"
+          "2,no end")
+    write("login_reply", "crlf", "2,welcome\r\n11,1,2,3,4\r\n4,1\r\n")
+    write("login_reply", "binary", b"\x00,\xff\n11,\x80,3\n\n,\n")
+
+
+def add_chara_list():
+    entry = ('{"id":"kaede","name":"紅葉 カエデ","info":"秋の山","price":3000,"price2":3000,'
+             '"uchisuji":"3*4*5*40*20*","illustrated":1}')
+    write("add_chara_list", "good", '{"version":1,"add_chara_data":[' + entry + "," + entry + "]}")
+    write("add_chara_list", "many", '{"version":3,"add_chara_data":[' + ",".join([entry] * 27) + "]}")
+    write("add_chara_list", "huge_number", '{"version":1e999,"add_chara_data":[]}')
+    write("add_chara_list", "wrong_types", '{"version":"1","add_chara_data":[{"id":1,"price":"x"}]}')
+    write("add_chara_list", "negative", entry.replace("3000,", "-3000,").join(['{"version":2,"add_chara_data":[', "]}"]))
+    write("add_chara_list", "array", "[1,2,3]")
+    write("add_chara_list", "deep", "[" * 300)
+    write("add_chara_list", "cut", '{"version":1,"add_chara_data":[{"id":"a"')
+
+
+def add_chara_install():
+    pack = [("add_chara/", b""), ("add_chara/voice/", b""), ("add_chara/name_05.png", b"\x89PNG" + bytes(40)),
+            ("add_chara/voice/voice05_01.mp3", bytes(range(256)))]
+    write("add_chara_install", "good", zip_bytes(pack))
+    write("add_chara_install", "hostile", zip_bytes([("add_chara/../../x", b"x"), ("/x", b"y"), ("profile.db", b"z"),
+                                                     ("add_chara\\..\\profile.db", b"w"), ("add_chara/./a", b"v"),
+                                                     ("add_chara/ok.png", b"ok")], zipfile.ZIP_STORED))
+    link = zipfile.ZipInfo("add_chara/link.png", date_time=(2024, 1, 1, 0, 0, 0))
+    link.external_attr = (0o120777 << 16)
+    buf = io.BytesIO()
+    with zipfile.ZipFile(buf, "w") as z:
+        z.writestr(link, "../../profile.db")
+        z.writestr(zipfile.ZipInfo("add_chara/a.png", date_time=(2024, 1, 1, 0, 0, 0)), b"a")
+    write("add_chara_install", "link", buf.getvalue())
+    good = zip_bytes(pack)
+    write("add_chara_install", "truncated", good[: len(good) // 2])
+    bad_crc = bytearray(zip_bytes(pack[2:], zipfile.ZIP_STORED))
+    bad_crc[bad_crc.find(bytes(range(256))) + 7] ^= 0xFF
+    write("add_chara_install", "bad_crc", bytes(bad_crc))
+    write("add_chara_install", "size_claim_huge", with_claimed_size(zip_bytes(pack[2:3]), 0x7FFFFFFF))
+    write("add_chara_install", "not_zip", "<html>502 Bad Gateway</html>")
+
+
 def settings():
     write("settings", "server", b"--server\x00example.org:8080\x00--headless")
     write("settings", "match", b"--match\x001,16,3\x00--seed\x0042")
@@ -214,3 +259,6 @@ if __name__ == "__main__":
     zips()
     settings()
     profile()
+    login_reply()
+    add_chara_list()
+    add_chara_install()

@@ -1,10 +1,10 @@
 #include "engine/bmfont.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "engine/asset_limits.h"
 #include "engine/asset_path.h"
 #include "engine/log.h"
 #include "engine/missing_assets.h"
@@ -134,6 +134,8 @@ bool parseBMFont(const std::string& text, BMFontData& out, std::string& error) {
       }
       if (id < 0 || g.width < 0 || g.height < 0) return bad("bad char");
       out.glyphs[unsigned(id)] = g;
+      if (int(out.glyphs.size()) > limits::kFontGlyphs)
+        return bad("more than " + std::to_string(limits::kFontGlyphs) + " glyphs");
     } else if (tag == "kerning") {
       int first = -1, second = -1, amount = 0;
       for (auto& [k, v] : pairs) {
@@ -142,6 +144,8 @@ bool parseBMFont(const std::string& text, BMFontData& out, std::string& error) {
       }
       if (first < 0 || second < 0) return bad("bad kerning");
       out.kernings[{unsigned(first), unsigned(second)}] = amount;
+      if (int(out.kernings.size()) > limits::kFontKernings)
+        return bad("more than " + std::to_string(limits::kFontKernings) + " kerning pairs");
     }
     // "chars" and "kernings" only carry counts; other tags are ignored.
   }
@@ -176,12 +180,9 @@ const BMFontData* loadBMFont(const std::string& fntFile) {
   if (full.empty()) {
     reportMissingAsset(fntFile);
   } else {
-    std::ifstream f(full, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
     data = std::make_unique<BMFontData>();
-    std::string error;
-    if (!parseBMFont(ss.str(), *data, error)) {
+    std::string text, error;
+    if (!limits::readTextAsset(full, text, error) || !parseBMFont(text, *data, error)) {
       log("bitmap font %s refused: %s", fntFile.c_str(), error.c_str());
       reportMissingAsset(fntFile);
       data.reset();

@@ -41,7 +41,7 @@ Director* Director::getInstance() {
   return instance;
 }
 
-void Director::setRunning(Scene* scene) {
+void Director::setRunning(Scene* scene, bool fading) {
   Scene* old = running_;
   EventDispatcher::getInstance()->touchCancel();
   running_ = scene;  // already retained by the caller
@@ -52,6 +52,8 @@ void Director::setRunning(Scene* scene) {
     old->release();
   }
   if (running_) running_->onEnter();
+  // Without a transition the entry is over at once; a fade finishes it when the veil has cleared.
+  if (running_ && !fading) running_->finishEnterTransition();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -115,16 +117,32 @@ void Director::advanceSceneChange(float dt) {
   if (!fadeSwapped_ && fadeElapsed_ >= half - kActionTimeEpsilon) {
     fadeSwapped_ = true;
     fadeScene_->retain();  // one reference for running_, one kept while the veil clears
-    setRunning(fadeScene_);
+    setRunning(fadeScene_, true);
   }
   if (fadeSwapped_ && fadeElapsed_ >= fadeDuration_ - kActionTimeEpsilon) {
-    fadeScene_->release();
+    Scene* entered = fadeScene_;
     fadeScene_ = nullptr;
     EventDispatcher::getInstance()->setEnabled(true);
+    if (entered == running_) entered->finishEnterTransition();  // the hook may start another change
+    entered->release();
   }
 }
 
+void Director::pause() {
+  if (paused_) return;
+  paused_ = true;
+  log("frames paused");
+}
+
+void Director::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  log("frames resumed");
+}
+
 void Director::stepFrame(float dt) {
+  // While paused nothing runs (not even the main-thread queue): the frame loop stands still.
+  if (paused_) return;
   inFrame_ = true;
   ++frames_;
   dt_ = dt;
@@ -211,6 +229,7 @@ void Director::purge() {
   clearMainThreadQueue();
   AutoreleasePool::drain();
   endRequested_ = false;
+  paused_ = false;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/asset_path.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -132,8 +133,11 @@ FileText FileUtils::getStringFromFile(const std::string& filename) const {
 
 bool FileUtils::writeDataToFile(const void* data, size_t size, const std::string& path) const {
   // Write beside the target and rename over it, so a failed or interrupted write leaves the old file.
-  std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary name is new (never an existing file or a link planted there) and unique per write.
+  static std::atomic<unsigned> serial{0};
+  std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const char* p = static_cast<const char*>(data);
   size_t left = size;

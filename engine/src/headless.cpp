@@ -1,5 +1,7 @@
 #include "engine/headless.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/app.h"
@@ -59,6 +61,14 @@ void Headless::pressKey(KeyCode code) {
   step(1);
   EventDispatcher::getInstance()->keyUp(code);
   step(1);
+}
+
+void Headless::setFocus(bool focused) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  pumpEvents();
 }
 
 Image Headless::readPixels() { return Director::getInstance()->readFrame(); }

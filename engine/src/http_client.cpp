@@ -23,8 +23,13 @@ struct Transfer {
   curl_slist* header_list = nullptr;
   char error_buffer[CURL_ERROR_SIZE] = {};
   double read_timeout = 5.0;
+  double deadline = HttpRequest::kDefaultDeadline;
+  long long max_body_bytes = HttpRequest::kDefaultMaxBodyBytes;
   bool connected = false;
   bool stalled = false;
+  bool past_deadline = false;
+  bool too_big = false;
+  Clock::time_point started = Clock::now();
   Clock::time_point last_activity = Clock::now();
 
   ~Transfer() {
@@ -36,6 +41,11 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
+  if (static_cast<long long>(t->response.body.size() + n) > t->max_body_bytes) {
+    t->too_big = true;
+    std::vector<unsigned char>().swap(t->response.body);  // the memory goes now, not with the transfer
+    return 0;  // aborts the transfer
+  }
   t->response.body.insert(t->response.body.end(), data, data + n);
   t->last_activity = Clock::now();
   return n;
@@ -68,6 +78,11 @@ int onConnected(void* user, char*, char*, int, int) {
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
+  std::chrono::duration<double> elapsed = Clock::now() - t->started;
+  if (elapsed.count() > t->deadline) {
+    t->past_deadline = true;
+    return 1;  // aborts the transfer
+  }
   if (!t->connected) return 0;  // the connect time-out governs until then
   std::chrono::duration<double> idle = Clock::now() - t->last_activity;
   if (idle.count() <= t->read_timeout) return 0;
@@ -181,6 +196,8 @@ void HttpClient::workerLoop(void* multi_handle, int generation) {
       t->response.tag = t->request.tag;
       t->response.url = t->request.url;
       t->read_timeout = t->request.read_timeout >= 0 ? t->request.read_timeout : read_default;
+      if (t->request.deadline >= 0) t->deadline = t->request.deadline;
+      if (t->request.max_body_bytes >= 0) t->max_body_bytes = t->request.max_body_bytes;
       double connect_timeout = t->request.connect_timeout >= 0 ? t->request.connect_timeout : connect_default;
       CURL* e = t->easy = curl_easy_init();
       curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
@@ -192,6 +209,8 @@ void HttpClient::workerLoop(void* multi_handle, int generation) {
       curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(e, CURLOPT_USERAGENT, "riichi-duel/" RD_VERSION);
       curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, toMillis(connect_timeout));
+      // A reply that announces its length past the cap is refused before its body comes.
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->max_body_bytes));
       curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_buffer);
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
       curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -229,6 +248,11 @@ void HttpClient::workerLoop(void* multi_handle, int generation) {
       if (result == CURLE_OK) {
         r.succeed = r.status_code >= 200 && r.status_code < 300;
         if (!r.succeed) r.error = "HTTP status " + std::to_string(r.status_code);
+      } else if (done->too_big || result == CURLE_FILESIZE_EXCEEDED) {
+        r.error = "reply too large: over " + std::to_string(done->max_body_bytes) + " bytes";
+        std::vector<unsigned char>().swap(r.body);
+      } else if (done->past_deadline) {
+        r.error = "deadline: not complete within " + std::to_string(done->deadline) + " s";
       } else if (done->stalled) {
         r.error = "read time-out: nothing received for " + std::to_string(done->read_timeout) + " s";
       } else {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/asset_limits.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -47,6 +48,11 @@ bool Image::savePNG(const std::string& path) const {
 
 Image Image::load(const std::string& path) {
   Image img;
+  std::string why;
+  if (!limits::pictureWithinLimits(path, why)) {
+    log("cannot read picture %s: %s", path.c_str(), why.c_str());
+    return img;
+  }
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     log("cannot read picture %s: %s", path.c_str(), IMG_GetError());

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "engine/action.h"
+#include "engine/asset_limits.h"
 #include "engine/asset_path.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -67,6 +67,7 @@ bool parseMovie(const std::string& text, const std::string& folder, MovieData& o
   std::string line;
   int lineNo = 0;
   bool sawMagic = false;
+  int layers = 0, keys = 0;  // of the whole movie, held to the limits
   auto bad = [&](const std::string& what) {
     error = "line " + std::to_string(lineNo) + ": " + what;
     out = MovieData{};
@@ -97,9 +98,12 @@ bool parseMovie(const std::string& text, const std::string& folder, MovieData& o
         label.loop = true;
       }
       label.name = w[1];
+      if (int(out.labels.size()) >= limits::kMovieLabels)
+        return bad("more than " + std::to_string(limits::kMovieLabels) + " labels");
       out.labels.push_back(label);
     } else if (kw == "layer") {
       if (out.labels.empty()) return bad("layer before any label");
+      if (++layers > limits::kMovieLayers) return bad("more than " + std::to_string(limits::kMovieLayers) + " layers");
       MovieLayer layer;
       if (w.size() >= 3 && w[1] == "image") {
         layer.kind = MovieLayer::Kind::Image;
@@ -126,6 +130,7 @@ bool parseMovie(const std::string& text, const std::string& folder, MovieData& o
       out.labels.back().layers.push_back(layer);
     } else if (kw == "key") {
       if (out.labels.empty() || out.labels.back().layers.empty()) return bad("key before any layer");
+      if (++keys > limits::kMovieKeys) return bad("more than " + std::to_string(limits::kMovieKeys) + " key frames");
       MovieKey k;
       if (w.size() != 7 || !toInt(w[1], k.frame) || !toFloat(w[2], k.x) || !toFloat(w[3], k.y) ||
           !toFloat(w[4], k.scale) || !toFloat(w[5], k.rotation) || !toFloat(w[6], k.opacity))
@@ -164,13 +169,10 @@ Movie* Movie::create(const std::string& file) {
     reportMissingAsset(file);
     m->error_ = true;
   } else {
-    std::ifstream f(full, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
+    std::string text, error;
     std::size_t slash = file.rfind('/');
     std::string folder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
-    std::string error;
-    if (!parseMovie(ss.str(), folder, *data, error)) {
+    if (!limits::readTextAsset(full, text, error) || !parseMovie(text, folder, *data, error)) {
       log("movie %s refused: %s", file.c_str(), error.c_str());
       reportMissingAsset(file + " (malformed)");
       m->error_ = true;

@@ -114,6 +114,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   child->refreshLook();
   onChildAdded(child);
   if (running_) child->onEnter();
+  if (running_ && entryFinished_) child->finishEnterTransition();
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
@@ -190,6 +191,21 @@ void Node::onExit() {
     child->release();
   }
   running_ = false;
+  entryFinished_ = false;
+}
+
+void Node::finishEnterTransition() {
+  if (!running_ || entryFinished_) return;
+  entryFinished_ = true;
+  retain();  // the hook may remove this node
+  onEnterTransitionDidFinish();
+  std::vector<Node*> snapshot = children_;
+  for (Node* child : snapshot) child->retain();
+  for (Node* child : snapshot) {
+    if (child->parent_ == this) child->finishEnterTransition();
+    child->release();
+  }
+  release();
 }
 
 void Node::cleanup() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/asset_limits.h"
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -66,6 +67,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   if (it != textures_.end()) return it->second;
   std::string full = resolveAssetPath(path);
   if (full.empty()) {
+    reportMissingAsset(path);
+    return nullptr;
+  }
+  std::string why;
+  if (!limits::pictureWithinLimits(full, why)) {
+    log("picture %s refused: %s", full.c_str(), why.c_str());
     reportMissingAsset(path);
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <ctime>
 
@@ -26,6 +27,25 @@ std::string parentOf(const std::string& path) {
 bool isDamage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Plain words for why a write failed, with SQLite's own message after them.
+std::string reasonOf(int rc, const char* detail) {
+  const char* words = nullptr;
+  switch (rc & 0xff) {
+    case SQLITE_READONLY: words = "the file or its folder is read-only"; break;
+    case SQLITE_FULL: words = "the disk is full"; break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: words = "another program holds the database's lock"; break;
+    case SQLITE_CANTOPEN: words = "the file cannot be opened or created"; break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: words = "permission denied"; break;
+    case SQLITE_IOERR: words = "the disk reported an error"; break;
+    default: break;
+  }
+  std::string why = words ? words : sqlite3_errstr(rc);
+  if (detail && *detail && why != detail) why += std::string(" (") + detail + ")";
+  return why;
 }
 
 const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
@@ -52,8 +72,10 @@ std::string UserDefault::getDatabasePath() const {
 }
 
 void UserDefault::close() {
+  in_memory_ = file_unread_ = false;
+  memory_why_.clear();
   if (!db_) return;
-  if (batch_open_) exec("COMMIT");
+  if (batch_open_) exec(batch_failed_ ? "ROLLBACK" : "COMMIT");
   batch_open_ = false;
   sqlite3_finalize(select_);
   sqlite3_finalize(upsert_);
@@ -74,11 +96,11 @@ bool UserDefault::exec(const char* sql) {
 
 // Opens the file and checks it. On failure db_ stays null; a damaged file is also moved aside, while a
 // locked or unwritable one is left as it is.
-bool UserDefault::openAt(const std::string& path) {
+bool UserDefault::openAt(const std::string& path, std::string* reason) {
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string why;
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busy_ms_);
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
@@ -100,44 +122,58 @@ bool UserDefault::openAt(const std::string& path) {
     char* err = nullptr;
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    // A read-only file still opens (for reading): its table exists already, so the schema is not
+    // written; the first save then reports the file as read-only.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") != 1) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kSelect, -1, &select_, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   }
-  if (rc == SQLITE_OK) return true;
-  if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  if (rc == SQLITE_OK) {
+    applyPageLimit();
+    return true;
+  }
+  if (why.empty()) why = reasonOf(rc, db_ ? sqlite3_errmsg(db_) : nullptr);
+  if (reason) *reason = why;
   close();
   if (!isDamage(rc)) {
     log("user defaults: cannot use %s (%s)", path.c_str(), why.c_str());
     return false;
   }
-  if (pathExists(path)) moveAside(path, why);
+  if (pathExists(path)) moveAside(path, why, "corrupt");
   return false;
 }
 
-void UserDefault::moveAside(const std::string& path, const std::string& why) {
+void UserDefault::applyPageLimit() {
+  if (!db_ || page_limit_ <= 0) return;
+  std::string sql = "PRAGMA max_page_count=" + std::to_string(page_limit_);
+  sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+bool UserDefault::moveAside(const std::string& path, const std::string& why, const char* tag) {
   std::time_t now = std::time(nullptr);
   std::tm local {};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string aside = path + ".corrupt-" + stamp;
-  for (int n = 1; pathExists(aside); ++n) aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+  const std::string base = path + "." + tag + "-" + stamp;
+  std::string aside = base;
+  for (int n = 1; pathExists(aside); ++n) aside = base + "-" + std::to_string(n);
   if (std::rename(path.c_str(), aside.c_str()) != 0) {
-    log("user defaults: %s is damaged (%s) and could not be moved aside", path.c_str(), why.c_str());
-    return;
+    log("user defaults: %s (%s) could not be moved aside", path.c_str(), why.c_str());
+    return false;
   }
   // A journal left beside the damaged file belongs to it, not to the fresh database.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     std::string side = path + suffix;
     if (pathExists(side)) std::rename(side.c_str(), (aside + suffix).c_str());
   }
-  log("user defaults: %s was damaged (%s); kept as %s, starting a fresh profile", path.c_str(), why.c_str(),
-      aside.c_str());
+  log("user defaults: %s (%s) is kept as %s; starting a fresh profile", path.c_str(), why.c_str(), aside.c_str());
+  return true;
 }
 
 void UserDefault::openInMemory() {
   log("user defaults: keeping the profile in memory only; changes will not be saved");
+  in_memory_ = true;
   if (sqlite3_open(":memory:", &db_) == SQLITE_OK && sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db_, kSelect, -1, &select_, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK) {
@@ -152,22 +188,73 @@ bool UserDefault::ensureOpen() {
   std::string parent = parentOf(path);
   if (!parent.empty()) FileUtils::getInstance()->createDirectory(parent);
   bool existed = pathExists(path);
-  if (!openAt(path)) {
+  std::string why;
+  if (!openAt(path, &why)) {
     // Damaged and moved aside: start a fresh file at the same place. Otherwise keep the file untouched.
-    if (!(existed && !pathExists(path) && openAt(path))) openInMemory();
+    if (!(existed && !pathExists(path) && openAt(path, &why))) {
+      openInMemory();
+      memory_why_ = why.empty() ? "it cannot be opened" : why;
+      file_unread_ = pathExists(path);
+      if (file_unread_) memory_why_ += "; the file is kept as it is";
+    }
   }
   return db_ != nullptr;
+}
+
+// A folder that had no usable file may have become writable: try the file again before a write.
+void UserDefault::retryFile() {
+  if (!in_memory_ || file_unread_ || batch_depth_ > 1) return;
+  const std::string path = getDatabasePath();
+  if (pathExists(path)) return;  // someone else's file appeared: never written over unread
+  close();
+  ensureOpen();
 }
 
 sqlite3_stmt* UserDefault::lookup(const std::string& key) {
   if (!ensureOpen()) return nullptr;
   sqlite3_reset(select_);
   sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) == SQLITE_NULL) {
+  int rc = sqlite3_step(select_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE && !in_memory_) {
+    // What is stored could not be read: from now on the file is only read, never written over.
+    memory_why_ = "reading it failed: " + reasonOf(rc, sqlite3_errmsg(db_)) + "; the file is kept as it is";
+    file_unread_ = true;
+    log("user defaults: reading \"%s\" failed: %s", key.c_str(), memory_why_.c_str());
+  }
+  if (rc != SQLITE_ROW || sqlite3_column_type(select_, 0) == SQLITE_NULL) {
     sqlite3_reset(select_);
     return nullptr;
   }
   return select_;
+}
+
+bool UserDefault::getStoredInteger(const std::string& key, long long& out) {
+  sqlite3_stmt* row = lookup(key);
+  if (!row) return false;
+  bool whole = sqlite3_column_type(row, 0) == SQLITE_INTEGER;
+  if (whole) out = sqlite3_column_int64(row, 0);
+  sqlite3_reset(row);
+  return whole;
+}
+
+int UserDefault::keyCount() {
+  if (!ensureOpen()) return 0;
+  sqlite3_stmt* count = nullptr;
+  int n = 0;
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM kv", -1, &count, nullptr) == SQLITE_OK &&
+      sqlite3_step(count) == SQLITE_ROW)
+    n = sqlite3_column_int(count, 0);
+  sqlite3_finalize(count);
+  return n;
+}
+
+bool UserDefault::moveAsideAndRestart(const std::string& why) {
+  if (!ensureOpen() || in_memory_ || batch_depth_ > 0) return false;
+  const std::string path = getDatabasePath();
+  close();
+  bool moved = moveAside(path, why, "reset");
+  ensureOpen();
+  return moved;
 }
 
 bool UserDefault::hasKey(const std::string& key) {
@@ -179,9 +266,10 @@ bool UserDefault::hasKey(const std::string& key) {
 int UserDefault::getIntegerForKey(const std::string& key, int default_value) {
   sqlite3_stmt* row = lookup(key);
   if (!row) return default_value;
-  int value = sqlite3_column_int(row, 0);
+  // Stored whole numbers are 64-bit: one beyond an int reads as the nearest int, never cut to 32 bits.
+  long long value = sqlite3_column_int64(row, 0);
   sqlite3_reset(row);
-  return value;
+  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : int(value);
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool default_value) {
@@ -202,18 +290,27 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
   return value;
 }
 
+bool UserDefault::failWrite(const std::string& why) {
+  std::string folder = parentOf(getDatabasePath());
+  write_error_ = "the profile in " + (folder.empty() ? std::string(".") : folder) + " cannot be saved: " + why;
+  if (batch_depth_ > 0) batch_failed_ = true;
+  log("user defaults: %s", write_error_.c_str());
+  return false;
+}
+
 bool UserDefault::store(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind_value) {
-  if (!ensureOpen()) return false;
+  if (batch_depth_ == 0) retryFile();
+  if (!ensureOpen()) return failWrite("no database can be opened, not even in memory");
+  if (batch_depth_ > 0 && batch_failed_) return false;  // the batch is lost already; it is rolled back
+  if (file_unread_) return failWrite(memory_why_);
   sqlite3_reset(upsert_);
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   bind_value(upsert_);
   int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE) {
-    log("user defaults: writing \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
-    return false;
-  }
+  if (rc != SQLITE_DONE) return failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+  if (in_memory_) return failWrite(memory_why_);  // kept for reading back, but not saved
   if (observer_) observer_(key);
   return true;
 }
@@ -236,18 +333,55 @@ void UserDefault::setWriteObserver(std::function<void(const std::string& key)> o
   observer_ = std::move(observer);
 }
 
-void UserDefault::beginBatch() {
-  if (batch_depth_++ > 0) return;
-  batch_open_ = ensureOpen() && exec("BEGIN IMMEDIATE");
+void UserDefault::setPageLimit(int pages) {
+  page_limit_ = pages;
+  if (!in_memory_) applyPageLimit();
 }
 
-void UserDefault::endBatch() {
-  if (batch_depth_ == 0 || --batch_depth_ > 0) return;
-  if (batch_open_ && db_ && !exec("COMMIT")) exec("ROLLBACK");
+void UserDefault::setBusyTimeout(int ms) {
+  busy_ms_ = ms;
+  if (db_) sqlite3_busy_timeout(db_, ms);
+}
+
+bool UserDefault::beginBatch() {
+  if (batch_depth_++ > 0) return !batch_failed_;
+  batch_failed_ = false;
   batch_open_ = false;
+  if (batch_depth_ == 1) retryFile();
+  if (!ensureOpen()) return failWrite("no database can be opened, not even in memory");
+  if (in_memory_ || file_unread_) return true;  // each set reports the failure
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+  batch_open_ = true;
+  return true;
 }
 
-UserDefault::Batch::Batch() { UserDefault::getInstance()->beginBatch(); }
-UserDefault::Batch::~Batch() { UserDefault::getInstance()->endBatch(); }
+bool UserDefault::endBatch() {
+  if (batch_depth_ == 0) return true;
+  if (--batch_depth_ > 0) return !batch_failed_;
+  if (batch_open_ && db_) {
+    if (!batch_failed_) {
+      int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+    }
+    // A failed set or commit keeps none of the batch (SQLite may have rolled back already).
+    if (batch_failed_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+  }
+  batch_open_ = false;
+  bool ok = !batch_failed_;
+  batch_failed_ = false;
+  return ok;
+}
+
+UserDefault::Batch::Batch() { ok_ = UserDefault::getInstance()->beginBatch(); }
+UserDefault::Batch::~Batch() { commit(); }
+
+bool UserDefault::Batch::commit() {
+  if (open_) {
+    open_ = false;
+    ok_ = UserDefault::getInstance()->endBatch() && ok_;
+  }
+  return ok_;
+}
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/zip_reader.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace eng {
@@ -73,12 +74,18 @@ bool ZipReader::open(std::vector<unsigned char> bytes) {
     entry.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     entry.is_directory = !entry.name.empty() && entry.name.back() == '/';
     entry.unsafe = !isSafeEntryName(entry.name);
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive_, static_cast<zip_uint64_t>(i), 0, &opsys, &attributes) == 0 &&
+        opsys == ZIP_OPSYS_UNIX) {
+      entry.is_link = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+    }
     entries_.push_back(std::move(entry));
   }
   return true;
 }
 
-ZipData ZipReader::read(size_t index) const {
+ZipData ZipReader::read(size_t index, uint64_t limit) const {
   ZipData result;
   if (!archive_) {
     result.error = "no archive open";
@@ -89,7 +96,8 @@ ZipData ZipReader::read(size_t index) const {
     return result;
   }
   const ZipEntry& entry = entries_[index];
-  if (entry.size > kMaxEntrySize) {
+  if (limit > kMaxEntrySize) limit = kMaxEntrySize;
+  if (entry.size > limit) {
     result.error = entry.name + ": entry too large (" + std::to_string(entry.size) + " bytes)";
     return result;
   }
@@ -108,7 +116,7 @@ ZipData ZipReader::read(size_t index) const {
       break;
     }
     if (n == 0) break;
-    if (result.bytes.size() + static_cast<size_t>(n) > kMaxEntrySize) {
+    if (result.bytes.size() + static_cast<size_t>(n) > limit) {
       result.error = entry.name + ": entry too large";
       break;
     }

@@ -2,29 +2,41 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/demo_scene.h"
+#include "app/exit_status.h"
+#include "app/lifecycle.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
+#include "data/asset_tree.h"
 #include "engine/app.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "platform/vendor_settings.h"
+#include "profile/data_folder_lock.h"
 #include "profile/global.h"
+#include "result/match_exit.h"
+#include "scenes/home_scene.h"
+#include "scenes/splash_scene.h"
 #include "table/match_modes.h"
+#include "ui/save_failure_notice.h"
 
 namespace {
 
 MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
-bool g_demo = false;  // show the engine's demo scene instead of a table
 
 // The application's lifecycle hooks.
-class RiichiDuelApp : public eng::Application {
+class RiichiDuelApp : public GameApplication {
  public:
   bool applicationDidFinishLaunching() override {
-    // The table writes the profile at the end of a hand: it must start from the stored one.
-    Global::loadData();
-    eng::Scene* first = g_demo ? rd::DemoScene::createScene() : matchFirstScene(g_match);
+    eng::Scene* first = nullptr;
+    if (g_match.match) {
+      // The table writes the profile at the end of a hand: it must start from the stored one.
+      Global::loadData();
+      first = matchFirstScene(g_match);
+    } else {
+      // The splash loads the profile, asks the game server and leads on to the title.
+      first = SplashScene::createScene();
+    }
     if (!first) return false;
     eng::Director::getInstance()->runWithScene(first);
     return true;
@@ -32,19 +44,16 @@ class RiichiDuelApp : public eng::Application {
 };
 
 int runGame(const rd::Settings& settings) {
-  // Until the title and home menus exist the window opens straight onto a table (opponent 1, default
-  // stacking, the free table); a headless screenshot without --match shows the engine's demo scene.
-  if (!g_match.match) {
-    if (settings.headless) g_demo = true;
-    else g_match.game = GameInfo{1, 0, 1};
-  }
   eng::AppConfig config;
   config.headless = settings.headless;
   config.screenshot = settings.screenshot;
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
+  if (!settings.headless) save_failure_notice::install();  // a failed save is told on screen, once
   RiichiDuelApp app;
-  return app.run(config);
+  int status = app.run(config);
+  if (!eng::engineStartError().empty()) std::fprintf(stderr, "riichi-duel: %s\n", eng::engineStartError().c_str());
+  return status;
 }
 
 }  // namespace
@@ -65,6 +74,11 @@ int main(int argc, char** argv) {
     std::fputs(rd::usageText(), stdout);
     return 0;
   }
+  // A folder that is not the baked tree would start a game of placeholder pictures.
+  if (!asset_tree::check(settings.assetDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
   eng::FileUtils* files = eng::FileUtils::getInstance();
   files->setAssetRoot(settings.assetDir);
   files->setWritablePath(settings.dataDir);
@@ -74,8 +88,19 @@ int main(int argc, char** argv) {
   eng::log("server %s, web host %s, data %s, assets %s", settings.server.c_str(), settings.webHost.c_str(),
            settings.dataDir.c_str(), settings.assetDir.c_str());
   eng::log("%s", VendorSettings::describe().c_str());
+  // One copy of the game per data folder, before anything of it is read or written.
+  if (!data_folder_lock::acquire(settings.dataDir, error)) {
+    std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
+    return 2;
+  }
 
-  if (!script.empty()) return rd::runScript(script);
-  if (g_match.autoplay) return runAutoplay(g_match);
-  return runGame(settings);
+  if (g_match.match && !matchOpponentInstalled(g_match.game.chara)) {
+    std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
+    return 2;
+  }
+  // A match left or finished goes home (the autoplayer deals its next match itself).
+  match_exit::setHomeSceneFactory(&HomeScene::createScene);
+  if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));
+  if (g_match.autoplay) return rd::exitStatus(runAutoplay(g_match));
+  return rd::exitStatus(runGame(settings));
 }

@@ -9,9 +9,14 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/lifecycle.h"
+#include "app/script_view.h"
 #include "engine/director.h"
+#include "engine/event.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "scenes/splash_scene.h"
+#include "result/match_exit.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
 #include "table/match_modes.h"
@@ -31,6 +36,22 @@ bool parse_float(const std::string& s, float& out) {
   return true;
 }
 
+// The engine's key for a script's key name; KEY_NONE for a name it does not know.
+int key_code(const std::string& name) {
+  using eng::KeyCode;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return int(KeyCode::KEY_A) + (name[0] - 'a');
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(KeyCode::KEY_0) + (name[0] - '0');
+  static const struct {
+    const char* name;
+    KeyCode code;
+  } kNamed[] = {{"escape", KeyCode::KEY_ESCAPE},    {"enter", KeyCode::KEY_ENTER},       {"space", KeyCode::KEY_SPACE},
+                {"left", KeyCode::KEY_LEFT_ARROW},  {"right", KeyCode::KEY_RIGHT_ARROW}, {"up", KeyCode::KEY_UP_ARROW},
+                {"down", KeyCode::KEY_DOWN_ARROW}};
+  for (const auto& k : kNamed)
+    if (name == k.name) return int(k.code);
+  return int(KeyCode::KEY_NONE);
+}
+
 // One command from its words; false with the reason.
 bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::string& why) {
   const std::string& name = w[0];
@@ -44,6 +65,30 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     c.kind = ScriptCommand::Kind::Tap;
     if (!want(2)) return false;
     if (!parse_float(w[1], c.x) || !parse_float(w[2], c.y)) return why = "tap wants two numbers", false;
+  } else if (name == "tapbutton") {
+    c.kind = ScriptCommand::Kind::TapButton;
+    if (w.size() != 2 && w.size() != 3) return why = "tapbutton takes a picture and an optional number", false;
+    c.file = w[1];
+    if (w.size() == 3) {
+      if (!parseWhole(w[2], 1, 1000, n)) return why = "tapbutton wants a number 1..1000 after the picture", false;
+      c.index = int(n);
+    }
+  } else if (name == "key") {
+    c.kind = ScriptCommand::Kind::Key;
+    if (!want(1)) return false;
+    c.key = key_code(w[1]);
+    if (c.key == int(eng::KeyCode::KEY_NONE))
+      return why = "key wants escape, enter, space, left, right, up, down, a-z or 0-9", false;
+  } else if (name == "background" || name == "foreground") {
+    c.kind = name == "background" ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
+    if (!want(0)) return false;
+  } else if (name == "until") {
+    c.kind = ScriptCommand::Kind::Until;
+    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene and optional seconds", false;
+    c.file = w[1];
+    c.seconds = 30;
+    if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))
+      return why = "until wants seconds 0..100000 after the scene", false;
   } else if (name == "frames") {
     c.kind = ScriptCommand::Kind::Frames;
     if (!want(1)) return false;
@@ -129,9 +174,7 @@ bool takeScriptArg(int& argc, char** argv, std::string& file, std::string& error
 std::string scriptDump() {
   eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
   MainScene* t = MainScene::fromScene(scene);
-  std::string s = "{\"scene\": \"";
-  s += t ? "MainScene" : scene ? "other" : "none";
-  s += "\"";
+  std::string s = "{" + script_view::json(scene);
   if (t) {
     s += ", \"game_mode\": " + std::to_string(t->game_mode) + ", \"teban\": " + std::to_string(t->teban) +
          ", \"turn_step\": " + std::to_string(t->turn_step);
@@ -144,7 +187,115 @@ std::string scriptDump() {
   return s;
 }
 
-int runScript(const std::string& file) {
+namespace {
+
+// The script's application: the game's background and foreground hooks; the script starts the scenes.
+class ScriptApp : public GameApplication {
+ public:
+  bool applicationDidFinishLaunching() override { return true; }
+};
+
+// Opens a table of `game`; false when it cannot be built.
+bool open_table(const GameInfo& game) {
+  Global::game_info = game;  // the end of the match goes home, as every match does
+  eng::Scene* scene = MainScene::createScene();
+  if (!scene) return false;
+  eng::Director* director = eng::Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+    eng::Headless::step(1);  // the new table is the running scene from here on
+  } else {
+    director->runWithScene(scene);
+  }
+  return true;
+}
+
+// What the script may tap, for a message.
+std::string visible_buttons() {
+  std::string s;
+  for (const script_view::Button& b : script_view::buttons(eng::Director::getInstance()->getRunningScene()))
+    s += (s.empty() ? "" : ", ") + b.picture + " (" + std::to_string(std::lround(b.x)) + ", " +
+         std::to_string(std::lround(b.y)) + ")";
+  return s.empty() ? "none" : s;
+}
+
+bool tap_button(const ScriptCommand& c) {
+  int seen = 0;
+  for (const script_view::Button& b : script_view::buttons(eng::Director::getInstance()->getRunningScene())) {
+    if (b.picture != c.file || ++seen < c.index) continue;
+    eng::Headless::touchDown(b.x, b.y);
+    eng::Headless::touchUp(b.x, b.y);
+    return true;
+  }
+  std::fprintf(stderr, "riichi-duel: line %d: no button %s #%d; visible: %s\n", c.line, c.file.c_str(), c.index,
+               visible_buttons().c_str());
+  return false;
+}
+
+bool run_until(const ScriptCommand& c) {
+  eng::Director* director = eng::Director::getInstance();
+  const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
+  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+    if (f >= frames) {
+      std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
+                   script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
+      return false;
+    }
+    eng::Headless::step(1);
+  }
+  return true;
+}
+
+// Runs one command; false when it could not be done (the message is written).
+bool run_command(const ScriptCommand& c) {
+  switch (c.kind) {
+    case ScriptCommand::Kind::Tap:  // down and up; the frames after it show what it did
+      eng::Headless::touchDown(c.x, c.y);
+      eng::Headless::touchUp(c.x, c.y);
+      return true;
+    case ScriptCommand::Kind::TapButton:
+      return tap_button(c);
+    case ScriptCommand::Kind::Key:
+      eng::Headless::pressKey(eng::KeyCode(c.key));
+      return true;
+    case ScriptCommand::Kind::Background:
+    case ScriptCommand::Kind::Foreground:
+      eng::Headless::setFocus(c.kind == ScriptCommand::Kind::Foreground);
+      return true;
+    case ScriptCommand::Kind::Until:
+      return run_until(c);
+    case ScriptCommand::Kind::Frames:
+      eng::Headless::step(c.frames);
+      return true;
+    case ScriptCommand::Kind::Wait:
+      eng::Headless::stepSeconds(c.seconds);
+      return true;
+    case ScriptCommand::Kind::Shot:
+      if (eng::Headless::savePNG(c.file)) return true;
+      std::fprintf(stderr, "riichi-duel: line %d: cannot write %s\n", c.line, c.file.c_str());
+      return false;
+    case ScriptCommand::Kind::Match:
+      if (!matchOpponentInstalled(c.game.chara)) {
+        std::fprintf(stderr, "riichi-duel: line %d: %s\n", c.line, opponentMissingText(c.game.chara).c_str());
+        return false;
+      }
+      if (open_table(c.game)) return true;
+      std::fprintf(stderr, "riichi-duel: line %d: the table could not be built\n", c.line);
+      return false;
+    case ScriptCommand::Kind::Seed:
+      seed_random(c.seed);
+      return true;
+    case ScriptCommand::Kind::Dump:
+      std::printf("%s\n", scriptDump().c_str());
+      std::fflush(stdout);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int runScript(const std::string& file, const MatchModes& modes) {
   std::string text, error;
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) {
@@ -157,59 +308,29 @@ int runScript(const std::string& file) {
     std::fprintf(stderr, "riichi-duel: %s: %s\n", file.c_str(), error.c_str());
     return 2;
   }
+  ScriptApp app;  // the background and foreground commands reach the game through its hooks
   if (!eng::Headless::start("")) {
     std::fprintf(stderr, "riichi-duel: the engine cannot start headless\n");
     return 1;
   }
   table_sound_mute(true);
   Global::loadData();
-  eng::Director* director = eng::Director::getInstance();
+  if (modes.seeded) seed_random(modes.seed);
   int status = 0;
-  for (const ScriptCommand& c : commands) {
-    switch (c.kind) {
-      case ScriptCommand::Kind::Tap:  // down and up; the frames after it show what it did
-        eng::Headless::touchDown(c.x, c.y);
-        eng::Headless::touchUp(c.x, c.y);
-        break;
-      case ScriptCommand::Kind::Frames:
-        eng::Headless::step(c.frames);
-        break;
-      case ScriptCommand::Kind::Wait:
-        eng::Headless::stepSeconds(c.seconds);
-        break;
-      case ScriptCommand::Kind::Shot:
-        if (!eng::Headless::savePNG(c.file)) {
-          std::fprintf(stderr, "riichi-duel: line %d: cannot write %s\n", c.line, c.file.c_str());
-          status = 1;
-        }
-        break;
-      case ScriptCommand::Kind::Match: {
-        Global::game_info = c.game;
-        setNewMatchAfterMatch(c.game);  // the end of this match starts another like it
-        eng::Scene* scene = MainScene::createScene();
-        if (!scene) {
-          std::fprintf(stderr, "riichi-duel: line %d: the table could not be built\n", c.line);
-          status = 1;
-          break;
-        }
-        if (director->getRunningScene()) {
-          director->replaceScene(scene);
-          eng::Headless::step(1);  // the new table is the running scene from here on
-        } else {
-          director->runWithScene(scene);
-        }
-        break;
-      }
-      case ScriptCommand::Kind::Seed:
-        seed_random(c.seed);
-        break;
-      case ScriptCommand::Kind::Dump:
-        std::printf("%s\n", scriptDump().c_str());
-        std::fflush(stdout);
-        break;
+  if (modes.match) {
+    if (!open_table(modes.game)) {
+      std::fprintf(stderr, "riichi-duel: the table could not be built\n");
+      status = 1;
     }
+  } else if (eng::Scene* first = SplashScene::createScene()) {
+    eng::Director::getInstance()->runWithScene(first);  // the game's own start
+  }
+  for (const ScriptCommand& c : commands) {
+    if (status != 0) break;
+    if (!run_command(c)) status = 1;
   }
   Global::saveData();
+  match_exit::setHomeSceneFactory(nullptr);
   eng::Headless::shutdown();
   return status;
 }

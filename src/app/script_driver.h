@@ -1,8 +1,16 @@
 // The script driver: `riichi-duel --headless --script FILE` plays the real game headless from a text
-// file of commands, one a line, so that a hand can be replayed and looked at from outside (tests,
-// screenshots). Commands: `tap X Y` (finger down and up at a design point, no frame stepped), `frames N`, `wait SECONDS`, `shot FILE.png`,
-// `match CHARA,ITEM,SEAT` (a table with that match), `seed S`, `dump` (one JSON line of the table on
-// standard output). Blank lines and lines starting with `#` are skipped.
+// file of commands, one a line, so that a hand or a walk through the menus can be replayed and looked
+// at from outside (tests, screenshots). Commands:
+//   tap X Y             finger down and up at a design point (no frame stepped)
+//   tapbutton PICTURE [N]  tap the centre of the N-th (default 1) visible, enabled button whose normal
+//                       picture is PICTURE, counted top to bottom, then left to right
+//   key NAME            press and release a key (escape, enter, space, left, right, up, down, a-z, 0-9)
+//   background, foreground  the window losing and regaining the focus, through the app's hooks
+//   until SCENE [SECONDS]   frames until the running scene is SCENE (at most 30 s of game time)
+//   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
+//   dump                one JSON line: the scene, its dialogs and buttons, the table, the chips
+// Blank lines and lines starting with `#` are skipped. A command that cannot be done ends the script
+// with exit status 1.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +18,20 @@
 #include <vector>
 
 #include "profile/global.h"
+#include "table/match_modes.h"
 
 namespace rd {
 
 struct ScriptCommand {
-  enum class Kind { Tap, Frames, Wait, Shot, Match, Seed, Dump };
+  enum class Kind { Tap, TapButton, Key, Background, Foreground, Until, Frames, Wait, Shot, Match, Seed, Dump };
   Kind kind = Kind::Dump;
   int line = 0;          // line number in the file, for messages
   float x = 0, y = 0;    // tap
   int frames = 0;        // frames
-  float seconds = 0;     // wait
-  std::string file;      // shot
+  float seconds = 0;     // wait, until
+  std::string file;      // shot; tapbutton's picture; until's scene
+  int index = 1;         // tapbutton: which of the matching buttons, from 1
+  int key = 0;           // key: the engine's key code
   GameInfo game;         // match
   uint64_t seed = 0;     // seed
 };
@@ -32,12 +43,13 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
 // the value is missing. `file` stays empty without the option.
 bool takeScriptArg(int& argc, char** argv, std::string& file, std::string& error);
 
-// One JSON line: the running scene's name and, on a table, game_mode, teban, turn_step, both hands
-// and rivers, the points; always the profile's chips.
+// One JSON line: the running scene's class, its open dialogs and buttons and, on a table, game_mode,
+// teban, turn_step, both hands and rivers, the points; always the profile's chips.
 std::string scriptDump();
 
 // Runs the script file headless (the engine must not be started yet) with the profile of the writable
-// folder; returns the exit status: 0 when every command ran, 1 otherwise, 2 for a bad script.
-int runScript(const std::string& file);
+// folder, starting on the table of `modes` when --match was given (and from its --seed); returns the
+// exit status: 0 when every command ran, 1 otherwise, 2 for a bad script.
+int runScript(const std::string& file, const MatchModes& modes = {});
 
 }  // namespace rd

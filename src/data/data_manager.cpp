@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/asset_limits.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 
@@ -14,6 +15,10 @@ std::string readText(const char* file) {
   eng::FileText t = eng::FileUtils::getInstance()->getStringFromFile(file);
   if (!t.ok()) {
     eng::log("master data %s not read: %s", file, t.error.c_str());
+    return std::string();
+  }
+  if (t.text.size() > eng::limits::kMasterDataBytes) {
+    eng::log("master data %s refused: %zu bytes, more than %zu", file, t.text.size(), eng::limits::kMasterDataBytes);
     return std::string();
   }
   return t.text;

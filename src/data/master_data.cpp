@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/asset_limits.h"
 #include "engine/log.h"
 
 namespace master_data {
@@ -63,12 +64,21 @@ std::string replaceLineBreakMarkers(const std::string& text) {
 
 namespace {
 
+// No table of the game has near this many lines: the rest of a longer file is dropped (logged).
+std::vector<std::string> heldToLimit(std::vector<std::string> lines, const char* file) {
+  if (lines.size() > size_t(eng::limits::kMasterDataLines)) {
+    eng::log("%s has %zu lines; only the first %d are read", file, lines.size(), eng::limits::kMasterDataLines);
+    lines.resize(size_t(eng::limits::kMasterDataLines));
+  }
+  return lines;
+}
+
 // Calls make(columns) for every line with at least `needed` columns. A shorter line is logged and its
 // contents skipped, but its place is kept as an empty record, so that record n is still line n.
 template <typename Record, typename Make>
 std::vector<Record> parseTable(const std::string& text, const char* file, size_t needed, Make make) {
   std::vector<Record> records;
-  const std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string> lines = heldToLimit(splitLines(text), file);
   for (size_t n = 0; n < lines.size(); ++n) {
     const std::vector<std::string> cols = splitColumns(lines[n]);
     if (cols.size() < needed) {
@@ -109,7 +119,7 @@ std::vector<SEAT_INFO> parseSeatTable(const std::string& text, const char* file)
 
 std::vector<std::vector<int>> parseLoginTable(const std::string& text, const char* file) {
   std::vector<std::vector<int>> table;
-  const std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string> lines = heldToLimit(splitLines(text), file);
   for (size_t n = 0; n < lines.size(); ++n) {
     const std::vector<std::string> cols = splitColumns(lines[n]);
     std::vector<int> items;

@@ -19,8 +19,8 @@ class ModalMainResult : public ModalLayer {
   ENG_CREATE_FUNC(ModalMainResult)
   bool init() override;
 
-  // What yes does after the click: goes on to the next hand of the run (set by whoever opens the
-  // dialog; the stacking-item choice comes in between once the match setup exists).
+  // What yes does after the click: goes on to the next hand of the run through the stacking-item
+  // choice (set by whoever opens the dialog).
   std::function<void(ModalMainResult*)> stakeCallback;
 
   eng::Menu* answerMenu = nullptr;  // yes and no

@@ -276,4 +276,6 @@ void MainScene::result_show_r() {
 
   kyushu[0] = kyushu[1] = 0;
   if (tap_area) tap_area->setVisible(true);
+  // The result's own buttons lead on; a quit here would forfeit what the hand just paid.
+  if (quit_btn) quit_btn->setVisible(false);
 }

@@ -37,7 +37,7 @@ std::string state_text(const MainScene& t) {
 // Fills the result of a finished hand; false while it goes on.
 bool hand_over(const MainScene& t, HandRecord& r) {
   int winner;
-  if (t.agari_kakutei == 1 && t.agari_seat == 0) winner = 0;
+  if (t.settle_done && t.agari_seat == 0) winner = 0;  // recorded as settled, not as first claimed
   else if (t.agari_seat == 1 || t.game_mode == 2) winner = 1;
   else if (t.ryukyoku == 1) winner = -1;
   else return false;
@@ -53,6 +53,7 @@ bool hand_over(const MainScene& t, HandRecord& r) {
       if (t.yaku_flag[j]) r.yaku.push_back(j);
     r.han = t.han[winner];
     r.points = t.ten_move[winner] > 0 ? t.ten_move[winner] : -t.ten_move[winner];
+    if (winner == 0) r.run_chips = Global::get_chip;
   }
   return true;
 }
@@ -89,7 +90,8 @@ HandRecord playAutoTable(MainScene* t, bool check) {
     // While a win on the opponent's discard is offered the tile sits in the river and in the
     // player's slot 13 at once; the count is checked again once the offer is settled.
     bool ron_offer = t->teban == 1 && t->turn_step == 3 && t->agari_flg == 2;
-    if (check && !ron_offer && !decided) {  // in play; the settlement's bookkeeping is not play
+    // In play only: a claimed win's movies and settlement are bookkeeping, not play.
+    if (check && !ron_offer && !decided && t->agari_kakutei == 0) {
       const char* bad = t->check_invariants();
       if (bad[0]) {
         r.error = true;
@@ -134,8 +136,8 @@ std::string handJson(int index, const HandRecord& r) {
   char text[512];
   std::snprintf(text, sizeof text,
                 "{\"hand\": %d, \"winner\": %d, \"ron\": %d, \"yaku\": [%s], \"han\": %d, \"points\": %d, "
-                "\"draws\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d]}",
+                "\"draws\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], \"run_chips\": %d, \"chips\": %d}",
                 index, r.winner, r.ron, yaku.c_str(), r.han, r.points, r.draws, r.riichi[0], r.riichi[1], r.calls[0],
-                r.calls[1]);
+                r.calls[1], r.run_chips, r.chips);
   return text;
 }

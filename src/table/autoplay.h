@@ -55,7 +55,10 @@ struct HandRecord {
   int winner = -1;  // 0 player, 1 opponent, -1 exhaustive draw
   int ron = 0;      // won on a discard
   std::vector<int> yaku;
-  int han = 0, points = 0, draws = 0;
+  int han = 0, draws = 0;
+  int points = 0;     // the points the win moved, as settled (with the under-indicators)
+  int run_chips = 0;  // the player's win: the run's chips after it, as settled (with the run bonus)
+  int chips = 0;      // chips the player owns more after this hand and its dialogs (a run taken)
   int riichi[2] = {0, 0};
   int calls[2] = {0, 0};
   bool error = false;      // it could not end

@@ -5,6 +5,8 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "result/continuation_dialogs.h"
+#include "ui/game_select_item.h"
+#include "ui/game_select_start.h"
 #include "table/autoplay.h"
 #include "table/main_scene.h"
 
@@ -31,9 +33,13 @@ std::vector<eng::Node*> answers(ModalLayer* dialog) {
   return out;
 }
 
-// What the bot answers: stake the chips, go on after a run, never quit, use every offered item.
+// What the bot answers: stake the chips, no stacking item for the next hand, start it, go on after a
+// run, never quit, use every offered item.
 eng::Node* answerOf(ModalLayer* dialog) {
   if (auto* ask = dynamic_cast<ModalMainResult*>(dialog)) return firstItem(ask->answerMenu);
+  if (auto* items = dynamic_cast<ModalGameSelectItem*>(dialog)) return items->nextButton;
+  if (auto* start = dynamic_cast<ModalGameSelectStart*>(dialog))
+    return start->answerMenu->isEnabled() ? start->startButton : nullptr;  // once: it is on its way
   if (auto* end = dynamic_cast<ModalMainResultEnd*>(dialog)) return firstItem(end->nextMenu);
   std::vector<eng::Node*> buttons = answers(dialog);
   if (dynamic_cast<ModalMainResultcheck*>(dialog)) return buttons.size() > 1 ? buttons[1] : nullptr;

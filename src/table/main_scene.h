@@ -139,6 +139,8 @@ class MainScene : public eng::Layer, public TableModel {
   void player_agari_r();
   // Presses the cancel button: takes back an offered win or the riichi, or declines calls/redeal.
   void player_cancel_r();
+  // The winner of the hand takes the riichi sticks on the table into its points.
+  void riichi_sticks_to_r(int winner);
 
   // ---- Support items (match_items.cpp) ----
   // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.
@@ -152,11 +154,18 @@ class MainScene : public eng::Layer, public TableModel {
   // when the player's hand is ready and owns one; `state` (haitei_item_st or houtei_item_st) becomes
   // 1 offered or 2 passed.
   void last_tile_offer_r(int item, int& state);
+  // The seat about to draw makes its last draw of the hand: one of the last two counted draws. The
+  // seats alternate, so whoever draws last, each seat's own last draw is the first it makes here
+  // (the player draws the very last tile unless an odd number of calls turned the order round).
+  bool last_draw_coming() const { return tsumo_cnt >= tsumo_max - 2 && tsumo_cnt < tsumo_max; }
   int last_item_offer = 0;  // the last item offered this hand, 0 none
+  int houtei_draw = 0;      // 1: the houtei item was taken, the opponent's coming draw is thrown; 2 done
 
   // ---- Leaving the result screen and the match (match_continuation.cpp) ----
-  // The next hand of a winning run: a new table with no stacking item, the run kept.
-  static void next_run_hand_r();
+  // The next hand of a winning run: the stacking-item choice opens over the stake question `ask`, and
+  // its confirmation starts a new table with the run kept. Without the choice, a new table at once
+  // with no item.
+  static void next_run_hand_r(ModalLayer* ask);
   // The character's unlock after a run of more than four wins: effect 25, the marks, flag 2 saved.
   void chara_unlock_r();
   eng::Label* unlock_label = nullptr;  // the unlock marks, made when first shown

@@ -1,8 +1,8 @@
 // Leaving the result screen and leaving the match. After a lost or drawn hand the run is over and its
 // chips are lost; after a won hand the player stakes the run's chips on another hand or takes them,
 // and the fifth win in a row takes them without asking. The quit button abandons the match (and the
-// run's chips). The next hand of a run is a new table scene; so is "home" until the home menu exists
-// (the app sets it through match_exit).
+// run's chips). The next hand of a run is a new table scene, reached through the stacking-item choice
+// and its confirmation; "home" is whatever scene the app sets through match_exit.
 #include <algorithm>
 #include <cstdio>
 
@@ -16,6 +16,8 @@
 #include "result/match_exit.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "ui/dialog_steps.h"
+#include "ui/game_select_item.h"
 
 namespace {
 constexpr int kDialogZ = 30;
@@ -49,7 +51,7 @@ void MainScene::result_continue_r() {
   if (Global::renzoku_win < 5) {
     Global::renzoku_win_flg = 1;
     ModalMainResult* ask = ModalMainResult::create();
-    if (ask) ask->stakeCallback = [](ModalMainResult*) { next_run_hand_r(); };
+    if (ask) ask->stakeCallback = [](ModalMainResult* dialog) { next_run_hand_r(dialog); };
     if (ask && result_dialog_open_r(ask)) return;
   } else {
     // The fifth win in a row: the run ends here and its chips are credited without asking.
@@ -81,9 +83,10 @@ void MainScene::quit_dialog_open_r() {
   modalCallBack2();
 }
 
-void MainScene::next_run_hand_r() {
-  // The stacking-item choice comes in between once the match setup exists.
-  Global::game_info.item = -1;
+void MainScene::next_run_hand_r(ModalLayer* ask) {
+  // The run keeps its opponent and table; only the stacking item is chosen again.
+  if (ask && dialog_steps::openChild(ask, ModalGameSelectItem::create(), "ModalGameSelectItem")) return;
+  Global::game_info.item = 0;
   eng::Scene* next = MainScene::createScene();
   if (!next) {
     eng::log("the next hand of the run cannot be built");

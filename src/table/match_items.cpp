@@ -66,6 +66,7 @@ void MainScene::modalCallBack() {
       agari_hai_set_r(yama_idx);
       item_consume_r(Global::item_num);
       item_modal = 2;
+      if (Global::item_num == 20) houtei_draw = 1;
       break;
     case 21:  // the replacement draw
       agari_hai_set_r(yama_idx);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/headless.h"
 #include "engine/log.h"
 #include "result/match_exit.h"
@@ -86,6 +87,21 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
   return true;
 }
 
+bool matchOpponentInstalled(int chara) {
+  if (chara >= 0 && chara <= Global::CHARA_MAX) return true;
+  if (chara > 29) return false;
+  char name[64];
+  std::snprintf(name, sizeof name, "add_chara/06_img_05_cara_%02d.png", chara);
+  // Only the installed copy counts: the asset tree's add-on art is what the server hands out.
+  eng::FileUtils* files = eng::FileUtils::getInstance();
+  return files->isFileExist(files->getWritablePath() + name);
+}
+
+std::string opponentMissingText(int chara) {
+  return "opponent " + std::to_string(chara) + " is not installed (built-in opponents are 0.." +
+         std::to_string(Global::CHARA_MAX) + "; an add-on opponent needs its pictures in the writable folder's add_chara/)";
+}
+
 void setNewMatchAfterMatch(const GameInfo& game) {
   match_exit::setHomeSceneFactory([game] {
     Global::game_info = game;
@@ -96,7 +112,6 @@ void setNewMatchAfterMatch(const GameInfo& game) {
 eng::Scene* matchFirstScene(const MatchModes& modes) {
   Global::game_info = modes.game;
   if (modes.seeded) rd::seed_random(modes.seed);
-  setNewMatchAfterMatch(modes.game);
   return MainScene::createScene();
 }
 
@@ -116,9 +131,11 @@ int runAutoplay(const MatchModes& modes) {
   int runs = 0, longest_run = 0;
   MainScene* next = nullptr;  // the next hand of a run, already on the table
   auto start = std::chrono::steady_clock::now();
+  long long chips_gained = 0;
   for (int i = 0; i < modes.hands; i++) {
     if (!modes.runs) Global::renzoku_win = 0;  // every hand starts a fresh run
     if (Global::renzoku_win == 0) runs++;
+    const int chips_before = Global::p_chip;
     HandRecord r;
     if (next) {
       r = playAutoTable(next);
@@ -133,22 +150,27 @@ int runAutoplay(const MatchModes& modes) {
       Global::renzoku_win = 0;
       continue;
     }
-    std::printf("%s\n", handJson(i, r).c_str());
     if (r.winner >= 0) wins[r.winner]++;
     else exhaustive++;
     for (int s = 0; s < 2; s++) {
       riichi[s] += r.riichi[s];
       calls[s] += r.calls[s];
     }
-    if (!modes.runs || i + 1 == modes.hands) continue;
-    MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
-    int streak = 0;
-    std::string error = "the hand's table is not running";
-    if (table) next = continueAutoRun(table, streak, error);
-    if (r.winner == 0 && streak > longest_run) longest_run = streak;
-    if (!next) {
+    // A run goes on through its dialogs (stake or take): the hand's line carries what they paid out.
+    std::string run_error;
+    if (modes.runs && i + 1 < modes.hands) {
+      MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
+      int streak = 0;
+      run_error = "the hand's table is not running";
+      if (table) next = continueAutoRun(table, streak, run_error);
+      if (r.winner == 0 && streak > longest_run) longest_run = streak;
+    }
+    r.chips = Global::p_chip - chips_before;
+    chips_gained += r.chips;
+    std::printf("%s\n", handJson(i, r).c_str());
+    if (modes.runs && i + 1 < modes.hands && !next) {
       errors++;
-      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, error.c_str());
+      std::fprintf(stderr, "{\"hand\": %d, \"error\": \"%s\"}\n", i, run_error.c_str());
       Global::renzoku_win = 0;
     }
   }
@@ -160,8 +182,8 @@ int runAutoplay(const MatchModes& modes) {
                   longest_run, Global::p_chip);
   std::printf(
       "{\"hands\": %d, \"wins\": [%d, %d], \"exhaustive\": %d, \"riichi\": [%d, %d], \"calls\": [%d, %d], "
-      "\"errors\": %d, \"hands_per_second\": %.1f%s}\n",
-      modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors,
+      "\"errors\": %d, \"chips_gained\": %lld, \"hands_per_second\": %.1f%s}\n",
+      modes.hands, wins[0], wins[1], exhaustive, riichi[0], riichi[1], calls[0], calls[1], errors, chips_gained,
       seconds > 0 ? modes.hands / seconds : 0.0, run_totals);
   std::fflush(stdout);
   match_exit::setHomeSceneFactory(nullptr);

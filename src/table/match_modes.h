@@ -33,10 +33,16 @@ bool parseWhole(const std::string& text, long long lo, long long hi, long long& 
 // Parses "CHARA,ITEM,SEAT" (chara 0..29, item -1..16, seat 1..3); false when malformed.
 bool parseGameInfo(const std::string& text, GameInfo& out);
 
+// True when the table can show opponent `chara`: 0 (a random built-in face), a built-in character
+// 1..CHARA_MAX, or an add-on character whose picture is installed in the writable folder.
+bool matchOpponentInstalled(int chara);
+// Why a match with `chara` is refused, in one line.
+std::string opponentMissingText(int chara);
+
 // The first scene of a --match run: the table with Global::game_info set from the arguments. The
-// end of a match starts a new one with the same configuration (there is no home menu yet).
+// match ends where every match does (the home menu).
 eng::Scene* matchFirstScene(const MatchModes& modes);
-// After a match ends, a new table of `game` follows.
+// After a match ends, a new table of `game` follows (the autoplayer's way on from a finished match).
 void setNewMatchAfterMatch(const GameInfo& game);
 
 // Plays the autoplay run headless (the engine must not be started yet); returns the exit status:

@@ -41,7 +41,8 @@ void MainScene::player_agari_r() {
   if (agari_st != 2 || han[0] <= 0 || agari_kakutei != 0 || modal_open != 0) return;
   reach[0] += 2;
   agari_kakutei = 1;
-  for (eng::Sprite* b : {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn, btn_frame})
+  // The hand is decided: quitting now would forfeit the win, so quit goes with the other buttons.
+  for (eng::Sprite* b : {reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, kyushu_btn, cancel_btn, btn_frame, quit_btn})
     if (b) b->setVisible(false);
   if (agari_btn_movie) agari_btn_movie->setVisible(false);
   table_sound_stop();
@@ -117,4 +118,14 @@ void MainScene::player_cancel_r() {
   for (int k = 0; k < 4; k++)
     for (int g : {TAG_OPTION, TAG_OPTION_FACE})
       if (eng::Sprite* s = tagged(g, k)) s->setVisible(false);
+}
+
+void MainScene::riichi_sticks_to_r(int winner) {
+  if (winner < 0 || winner > 1 || reach_bou <= 0) return;
+  // Points only: the chips of a hand come from what the hand itself scored.
+  const long long points = (long long)ten[winner] + 1000LL * reach_bou;
+  ten[winner] = points > 2147483647LL ? 2147483647 : int(points);
+  reach_bou = 0;
+  for (eng::Sprite* stick : reach_bou_sprite)
+    if (stick) stick->setVisible(false);
 }

@@ -10,10 +10,12 @@
 #include "engine/event.h"
 #include "engine/log.h"
 #include "engine/touch.h"
+#include "profile/chips.h"
 #include "profile/global.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "ui/back_key.h"
 
 namespace {
 constexpr float kHandScale = 0.98f;
@@ -70,6 +72,10 @@ void MainScene::input_setup_r() {
   touch_listen_r(sns_btn[0], [this] { sns_btn_r(1); }, false);
   touch_listen_r(sns_btn[1], [this] { sns_btn_r(2); }, false);
   touch_listen_r(result_btn, [this] { result_btn_r(); }, false);
+  // Escape: the open dialog's back or close; with none, what the quit button does while it shows.
+  back_key::install(this, [this] {
+    if (quit_btn && quit_btn->isVisible()) quit_btn_r();
+  });
 }
 
 // ---- Hand tiles ----
@@ -135,6 +141,7 @@ void MainScene::tehai_touch_r(int slot) {
       table_se(13);
       const int p = 30 + int(rd::random32() % 106);
       std::swap(tehai[0][slot], yama[p]);
+      tehai_change_r(0);  // the new tile takes its place in the sorted hand
       tehai_show(0);
       sel_idx = -1;
       machi_hide_r();
@@ -151,6 +158,9 @@ void MainScene::tehai_touch_r(int slot) {
   const float lift = 20 * kHandScale * ui_scale;
   for (int g : {TAG_P_HAI, TAG_P_HAI_FACE})
     if (eng::Sprite* sp = tagged(g, slot)) sp->setPositionY(sp->getPositionY() + lift);
+  // The wait search runs the win test, whose nine-kinds check (made on the first turn only) would
+  // withdraw a redeal offer that is on screen: the offer stands until the player answers it.
+  const int redeal_offer = kyushu[0];
   machi_show_r(slot);
   if (agari_flg == 2 && ron_flg == 0) {
     // The wait search scores as it tests: put the offered self-drawn win's score back.
@@ -158,6 +168,7 @@ void MainScene::tehai_touch_r(int slot) {
     agari_st = agari_chk_r(0, tehai[0], tehai[0][13], 0, naki_num(0), naki_hai[0], naki_kind[0]);
     yaku_chk_r(0, tehai[0], jyun[0]);
   }
+  kyushu[0] = redeal_offer;
 }
 
 // ---- Buttons ----
@@ -200,6 +211,7 @@ void MainScene::win_offer_r() {
 }
 
 void MainScene::reach_btn_r() {
+  table_se(11);
   if (reach_ok != 1 || reach[0] != 0) return;
   player_reach_r();
   cancel_offer_r();  // the riichi can be taken back until its discard
@@ -238,8 +250,10 @@ void MainScene::kyushu_btn_r() {
 // ---- The end of a hand the player did not win ----
 
 void MainScene::tap_area_show_r() {
+  // The hand is decided: the next button leads on, quitting is no longer a choice.
   for (eng::Node* n : std::initializer_list<eng::Node*>{reach_btn, chi_btn, pon_btn, kan_btn, kyushu_btn, cancel_btn,
-                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie})
+                                                         btn_frame, agari_btn, agari_btn_movie, ron_before_movie,
+                                                         quit_btn})
     if (n) n->setVisible(false);
   yajirushi_hide_r();
   machi_hide_r();
@@ -257,10 +271,17 @@ void MainScene::tap_area_r() {
     result_btn_r();
     return;
   }
+  // The opponent's win is still being shown (its movies, the pause after its text): the tap that
+  // the next button asks for cuts them short.
+  if (agari_seat == 1 && agari_kakutei == 0 && (game_mode == 2 || game_mode == 6)) {
+    for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
+      if (m) {
+        m->stop();
+        m->setVisible(false);
+      }
+    game_mode = 2;
+  }
   if (!(game_mode == 2 || ryukyoku == 1) || agari_kakutei != 0) return;
-  // The opponent's win is still being shown: its movies lead on to the tap themselves.
-  for (eng::Movie* m : {tumo_teki_movie, ron_teki_movie, ron_text_movie})
-    if (m && m->isVisible() && m->isPlaying()) return;
   table_se(11);
   reach[0] += 2;
   ura_dora_read_r();
@@ -276,12 +297,13 @@ void MainScene::tap_area_r() {
     }
   }
   dora_show_r(reach[0] - 2);
-  for (int s = 0; s < 2; s++) ten[s] += ten_move[s] + honba_move[s];
+  for (int s = 0; s < 2; s++) ten[s] = chips::saturatingAdd(ten[s], (long long)ten_move[s] + honba_move[s]);
+  if (agari_seat == 1) riichi_sticks_to_r(1);
   ten_show_r();
   Global::renzoku_win = 0;
   Global::renzoku_win_flg = 0;
   Global::renzoku_all_win = 0;
-  Global::taikyoku_num += 1;
+  Global::taikyoku_num = chips::saturatingAdd(Global::taikyoku_num, 1);
   save_profile();
   if (next_btn) next_btn->setVisible(false);
   result_yaku_text_r();

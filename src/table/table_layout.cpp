@@ -320,7 +320,9 @@ void MainScene::layout_labels() {
     return l;
   };
   kyoku_label = system_label("東１局", 32, 600, 590);
+  // The screen's name stays with the scene but is not for the player's eyes.
   title_label = system_label("ゲームメイン画面", 24, 960, 1080 - 16);
+  if (title_label) title_label->setVisible(false);
   name_label[0] = system_label("プレイヤー", 24, 440, 540 - 130);
   name_label[1] = system_label("ＣＯＭ", 24, 440, 540 + 170);
   ten_label[0] = system_label("25000", 24, 440, 540 - 170);
@@ -333,6 +335,7 @@ void MainScene::layout_labels() {
     counter_label->setPosition(sx(680), sy(540));
     addChild(counter_label, Z_LABEL);
   }
+  counter_show_r();  // the tiles left to draw from the deal on, not the wall's size
   exchange_prompt = eng::Label::createWithBMFont(kFont, "好きな牌に５秒以内に交換して下さい。");
   exchange_count = eng::Label::createWithBMFont(kFont, "５秒");
   float y = 700;

@@ -17,6 +17,8 @@ void table_bgm(int id) {
 }
 
 void table_voice(int chara, int line) {
+  // The opponent "no particular character" (0) has no voice of its own: it plays silent.
+  if (chara == 0) return;
   if (!g_mute) SoundManager::getInstance()->playVoice(chara, line);
 }
 

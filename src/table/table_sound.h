@@ -7,7 +7,7 @@
 void table_se(int id);
 // Music `id` (1..5), looped ("sound/bgm_%02d.mp3"); asking again for the music already on does nothing.
 void table_bgm(int id);
-// Voice line `line` of speaker `chara` (99 the narrator).
+// Voice line `line` of speaker `chara` (99 the narrator; 0, no particular character, is silent).
 void table_voice(int chara, int line);
 // Stops the music and every effect.
 void table_sound_stop();

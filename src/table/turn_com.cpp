@@ -11,7 +11,7 @@ void MainScene::com_turn_step() {
   com_wait = 0;
   if (com_naki_chk()) {
     // decided on the player's discard (a pung or chow discards next, a kong draws a replacement)
-  } else if (tsumo_cnt == tsumo_max - 1 && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
+  } else if (last_draw_coming() && turn_step == 0 && tehai[1][13] == rd::TILE_NONE && houtei_item_st == 0) {
     last_tile_offer_r(20, houtei_item_st);
   } else if (turn_step == 2) {
     com_call_window();
@@ -48,7 +48,10 @@ void MainScene::com_discard() {
     com_sute3(1);
   }
   int slot = com_sute_idx;
-  if (tsumo_cnt == tsumo_max && Global::item_num == 20 && item_modal == 2) slot = 13;
+  if (houtei_draw == 1) {
+    slot = 13;  // the drawn winning tile goes, whatever the opponent wanted
+    houtei_draw = 2;
+  }
   // A slot outside the concealed tiles (or an empty one) would lose a tile: take the drawn tile.
   if (slot < h_ichi(1) || slot > 13 || !rd::is_tile(tehai[1][slot])) slot = 13;
   if (!rd::is_tile(tehai[1][slot])) {
@@ -104,6 +107,6 @@ void MainScene::com_draw() {
   if (eng::Sprite* back = tagged(TAG_C_HAI, 13)) back->setVisible(true);
   table_se(12);
   counter_show_r();
-  if (!(tsumo_cnt == tsumo_max && Global::item_num == 20 && item_modal == 2)) com_ai(1, tile, 0);
+  if (houtei_draw != 1) com_ai(1, tile, 0);
   turn_step = 1;
 }

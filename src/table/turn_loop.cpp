@@ -143,10 +143,10 @@ void MainScene::nagashi_chk_r() {
 void MainScene::exhaustive_draw_r() {
   tsumo_cnt = tsumo_max;
   ryukyoku = 1;
-  for (eng::Sprite* b : {reach_btn, chi_btn, pon_btn, kan_btn, cancel_btn, kyushu_btn})
+  for (eng::Sprite* b : {reach_btn, chi_btn, pon_btn, kan_btn, cancel_btn, kyushu_btn, quit_btn})
     if (b) {
       b->setVisible(false);
-      b->setLocalZOrder(0);
+      if (b != quit_btn) b->setLocalZOrder(0);
     }
   if (next_btn) {
     next_btn->setLocalZOrder(10);

@@ -6,8 +6,7 @@
 #include "table/table_sound.h"
 
 void MainScene::player_turn_step() {
-  if (tsumo_cnt == tsumo_max - 1 && tehai[0][13] == rd::TILE_NONE && haitei_item_st == 0 &&
-      Global::item_num != 18) {
+  if (last_draw_coming() && tehai[0][13] == rd::TILE_NONE && haitei_item_st == 0 && Global::item_num != 18) {
     last_tile_offer_r(19, haitei_item_st);
     return;
   }

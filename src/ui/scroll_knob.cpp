@@ -22,7 +22,7 @@ float viewY(eng::Vec2 location) {
 
 }  // namespace
 
-ScrollKnob* ScrollKnob::addTo(eng::Node* window, int items, int rowPitch, float contentFactor) {
+ScrollKnob* ScrollKnob::addTo(eng::Node* window, int items, int rowPitch, float contentFactor, float topMargin) {
   if (!window) return nullptr;
   auto* knob = new (std::nothrow) ScrollKnob();
   if (!knob || !knob->initWithFile("image/scroll_btn.png", nullptr)) {
@@ -35,6 +35,7 @@ ScrollKnob* ScrollKnob::addTo(eng::Node* window, int items, int rowPitch, float 
   knob->rows_ = rowsFor(items);
   knob->rowPitch_ = rowPitch;
   knob->contentFactor_ = contentFactor;
+  knob->topMargin_ = topMargin;
 
   auto* listener = eng::EventListenerTouchOneByOne::create();
   if (!listener) return nullptr;
@@ -55,6 +56,11 @@ ScrollKnob* ScrollKnob::addTo(eng::Node* window, int items, int rowPitch, float 
 }
 
 int ScrollKnob::rowsFor(int items) { return items < 2 ? 0 : (items - 1) / 4; }
+
+void ScrollKnob::setItems(int items) {
+  rows_ = rowsFor(items);
+  follow();
+}
 
 void ScrollKnob::setTrackVisible(bool visible) {
   setVisible(visible);
@@ -80,7 +86,7 @@ void ScrollKnob::onTouchMoved(eng::Vec2 location) {
   Global::scroll_btn_y = static_cast<int>(y);
   placeKnob(value);
   if (eng::Node* grid = container())
-    grid->setPosition(grid->getPositionX(), value * contentFactor_ - rows_ * rowPitch_);
+    grid->setPosition(grid->getPositionX(), value * contentFactor_ - rows_ * rowPitch_ - topMargin_);
 }
 
 void ScrollKnob::onTouchEnded() {
@@ -93,7 +99,7 @@ void ScrollKnob::follow() {
   eng::Node* grid = container();
   if (!grid) return;
   // The grid's own offset, not divided by the content factor: a stretched grid reaches the end early.
-  int value = clampValue(static_cast<double>(grid->getPositionY()) + rows_ * rowPitch_);
+  int value = clampValue(static_cast<double>(grid->getPositionY()) + rows_ * rowPitch_ + topMargin_);
   Global::scroll_btn_y2 = value;
   placeKnob(value);
 }

@@ -19,12 +19,18 @@ class ScrollKnob : public eng::Sprite {
   static constexpr int Z_ORDER = 4;            // knob and bar above the grid
 
   // Adds the bar and the knob to `window` for a grid of `items` buttons whose rows are `rowPitch`
-  // apart; the grid container sits at knob value * contentFactor - rows * rowPitch. The knob follows
-  // the grid every frame from now on. Null when the pictures cannot be made.
-  static ScrollKnob* addTo(eng::Node* window, int items, int rowPitch, float contentFactor);
+  // apart; the grid container sits at knob value * contentFactor - rows * rowPitch - topMargin (the
+  // margin: how far below that the grid's top row is in view). The knob follows the grid every frame
+  // from now on. Null when the pictures cannot be made.
+  static ScrollKnob* addTo(eng::Node* window, int items, int rowPitch, float contentFactor, float topMargin = 0);
 
   // Grid rows beyond the first for `items` buttons, 4 per row.
   static int rowsFor(int items);
+
+  // The grid was rebuilt with `items` buttons: the knob counts its rows anew and follows it.
+  void setItems(int items);
+  // Grid rows beyond the first that the knob counts.
+  int rows() const { return rows_; }
 
   // Shows or hides the knob together with its bar.
   void setTrackVisible(bool visible);
@@ -50,4 +56,5 @@ class ScrollKnob : public eng::Sprite {
   int rows_ = 0;
   int rowPitch_ = 0;
   float contentFactor_ = 1;
+  float topMargin_ = 0;
 };

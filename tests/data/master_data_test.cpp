@@ -103,3 +103,10 @@ TEST_F(MasterData, LoginTableKeepsDayNumbers) {
   EXPECT_TRUE(table[1].empty());
   EXPECT_EQ(table[2].size(), 5u);
 }
+
+TEST_F(MasterData, AFileLongerThanAnyTableIsReadOnlyToItsLimit) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "name,text,100\n";
+  EXPECT_EQ(md::parseItemTable(text).size(), 1000u);
+  EXPECT_EQ(md::parseLoginTable(text + text).size(), 1000u);
+}

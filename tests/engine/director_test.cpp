@@ -136,3 +136,57 @@ TEST(LetterboxTest, TheDesignIsShownWholeWithBars) {
   EXPECT_NEAR(bottomRight.y, 0, 0.01);
   EXPECT_EQ(eng::computeLetterbox(0, 0, design).width, 0);  // a minimised window
 }
+
+namespace {
+// Counts the entry-finished calls of a layer.
+struct EntryLayer : eng::Layer {
+  int finished = 0;
+  bool adds_child = false;
+  static EntryLayer* make(bool adds_child = false) {
+    auto* l = new EntryLayer();
+    l->init();
+    l->adds_child = adds_child;
+    l->autorelease();
+    return l;
+  }
+  void onEnterTransitionDidFinish() override {
+    ++finished;
+    // A child added from the hook is told once, not twice.
+    if (adds_child && finished == 1) addChild(make());
+  }
+  EntryLayer* child() const { return static_cast<EntryLayer*>(getChildren().back()); }
+};
+}  // namespace
+
+TEST_F(DirectorTest, TheEntryHookFiresOnceAfterTheFadeAndAtOnceWithoutOne) {
+  Director* d = Director::getInstance();
+  // Through a 1 s fade: not at the swap, once when the veil has cleared (the 60th frame).
+  eng::Scene* faded = eng::Scene::create();
+  EntryLayer* layer = EntryLayer::make(true);
+  faded->addChild(layer);
+  d->replaceSceneWithFade(1.0f, faded);
+  for (int frame = 1; frame <= 59; ++frame) {
+    Headless::step(1);
+    ASSERT_EQ(layer->finished, 0) << "frame " << frame;
+  }
+  EXPECT_EQ(d->getRunningScene(), faded);
+  Headless::step(1);
+  EXPECT_EQ(layer->finished, 1);
+  EXPECT_EQ(layer->child()->finished, 1);
+  Headless::step(30);
+  EXPECT_EQ(layer->finished, 1);
+  // A layer added to the scene afterwards is told when it is added.
+  EntryLayer* late = EntryLayer::make();
+  faded->addChild(late);
+  EXPECT_EQ(late->finished, 1);
+
+  // Without a transition: as soon as the scene enters.
+  eng::Scene* plain = eng::Scene::create();
+  EntryLayer* at_once = EntryLayer::make();
+  plain->addChild(at_once);
+  d->replaceScene(plain);
+  Headless::step(1);
+  EXPECT_EQ(at_once->finished, 1);
+  Headless::step(5);
+  EXPECT_EQ(at_once->finished, 1);
+}

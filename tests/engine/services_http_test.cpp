@@ -64,6 +64,33 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(10000, 'x'), "application/octet-stream");
+    });
+    server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+      // No length announced: the cap must catch the bytes as they come.
+      res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 10000) {
+          sink.done();
+          return true;
+        }
+        std::string part(500, 'y');
+        sink.write(part.data(), part.size());
+        return true;
+      });
+    });
+    server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+      // One byte a second, never idle long enough for the read time-out.
+      res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+        if (released || offset >= 30) {
+          sink.done();
+          return true;
+        }
+        sink.write("z", 1);
+        std::this_thread::sleep_for(1s);
+        return true;
+      });
+    });
     port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     server_thread = std::thread([this] { server.listen_after_bind(); });
@@ -178,6 +205,36 @@ TEST_F(HttpClientTest, ReadTimeOutEndsAStalledRequest) {
     EXPECT_FALSE(r.succeed) << path;
     EXPECT_NE(r.error.find("time-out"), std::string::npos) << path << ": " << r.error;
   }
+}
+
+TEST_F(HttpClientTest, AReplyOverItsCapIsAnErrorWithoutItsBytes) {
+  for (const char* path : {"/big", "/big-chunked"}) {
+    eng::HttpRequest request;
+    request.url = url(path);
+    request.max_body_bytes = 1000;
+    eng::HttpResponse r = fetch(request);
+    EXPECT_FALSE(r.succeed) << path;
+    EXPECT_NE(r.error.find("too large"), std::string::npos) << path << ": " << r.error;
+    EXPECT_TRUE(r.body.empty()) << path;
+    EXPECT_EQ(r.body.capacity(), 0u) << path;
+  }
+  // Under its cap the same reply arrives whole.
+  eng::HttpRequest request;
+  request.url = url("/big-chunked");
+  request.max_body_bytes = 10000;
+  eng::HttpResponse r = fetch(request);
+  EXPECT_TRUE(r.succeed) << r.error;
+  EXPECT_EQ(r.body.size(), 10000u);
+}
+
+TEST_F(HttpClientTest, TheDeadlineEndsAReplyThatTricklesIn) {
+  eng::HttpRequest request;
+  request.url = url("/trickle");
+  request.read_timeout = 5;  // each byte comes well within it
+  request.deadline = 1.5;
+  eng::HttpResponse r = fetch(request);
+  EXPECT_FALSE(r.succeed);
+  EXPECT_NE(r.error.find("deadline"), std::string::npos) << r.error;
 }
 
 // A listening socket whose accept queue is full: new connections are never completed.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/user_default.h"
+#include "support/child_process.h"
 #include "support/committed_value.h"
 #include "support/temp_dir.h"
 
@@ -187,12 +192,172 @@ TEST_F(UserDefaultTest, WriteObserverSeesKeysInOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
 }
 
-TEST_F(UserDefaultTest, UnusableFolderFallsBackToMemoryWithoutFailing) {
+TEST_F(UserDefaultTest, UnusableFolderKeepsValuesInMemoryButReportsEveryWrite) {
   // A path under a regular file can never be created: the profile is kept in memory only.
   { std::ofstream(dir.file("plain-file")) << "x"; }
   ud()->setDatabasePath(dir.file("plain-file/profile.db"));
-  EXPECT_TRUE(ud()->setIntegerForKey("p_chip", 10));
+  EXPECT_FALSE(ud()->setIntegerForKey("p_chip", 10));
   EXPECT_EQ(ud()->getIntegerForKey("p_chip"), 10);
+  EXPECT_NE(ud()->lastWriteError().find(dir.file("plain-file")), std::string::npos) << ud()->lastWriteError();
+}
+
+// Child exit codes: 0 all as expected, otherwise the first check that failed.
+int check(bool ok, int code) { return ok ? 0 : code; }
+
+TEST_F(UserDefaultTest, ReadOnlyFileIsReadButEveryWriteFailsAndSaysWhy) {
+  ASSERT_TRUE(ud()->setIntegerForKey("p_chip", 700));
+  ud()->close();
+  chmod(dir.path().c_str(), 0755);
+  int status = runAsNobody({dir.path(), db_path}, [&] {
+    chmod(db_path.c_str(), 0444);
+    ud()->setDatabasePath(db_path);
+    if (int bad = check(ud()->getIntegerForKey("p_chip") == 700, 1)) return bad;
+    if (int bad = check(!ud()->setIntegerForKey("p_chip", 900), 2)) return bad;
+    const std::string& why = ud()->lastWriteError();
+    if (int bad = check(why.find(dir.path()) != std::string::npos && why.find("read-only") != std::string::npos, 3))
+      return bad;
+    eng::UserDefault::Batch batch;
+    ud()->setIntegerForKey("a", 1);
+    return check(!batch.commit(), 4);
+  });
+  ASSERT_NE(status, kChildSkipped);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(committedInt(db_path, "p_chip"), 700);
+  EXPECT_EQ(committedInt(db_path, "a"), -1);
+}
+
+TEST_F(UserDefaultTest, ReadOnlyFolderFailsEveryWriteUntilItCanBeWrittenAgain) {
+  TempDir other;
+  const std::string folder = other.file("data");
+  const std::string file = folder + "/profile.db";
+  fs::create_directory(folder);
+  chmod(other.path().c_str(), 0755);
+  int status = runAsNobody({folder}, [&] {
+    chmod(folder.c_str(), 0555);
+    ud()->setDatabasePath(file);
+    if (int bad = check(!ud()->setIntegerForKey("p_chip", 5), 1)) return bad;  // no file can be made
+    if (int bad = check(ud()->getIntegerForKey("p_chip") == 5, 2)) return bad;  // kept in memory
+    if (int bad = check(ud()->lastWriteError().find(folder) != std::string::npos, 3)) return bad;
+    chmod(folder.c_str(), 0755);  // the player mends the folder: the next write reaches the disk
+    if (int bad = check(ud()->setIntegerForKey("p_chip", 6), 4)) return bad;
+    ud()->close();
+    // An existing file in a folder that turned read-only: its journal cannot be made.
+    chmod(folder.c_str(), 0555);
+    ud()->setDatabasePath(file);
+    if (int bad = check(ud()->getIntegerForKey("p_chip") == 6, 5)) return bad;
+    return check(!ud()->setIntegerForKey("p_chip", 7), 6);
+  });
+  ASSERT_NE(status, kChildSkipped);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(committedInt(file, "p_chip"), 6);
+}
+
+// Fills the database with a 1 KiB string per key until a write fails; the keys written.
+int fillUntilFull(eng::UserDefault* store, int most) {
+  const std::string block(1024, 'x');
+  for (int i = 0; i < most; ++i)
+    if (!store->setStringForKey("block" + std::to_string(i), block)) return i;
+  return most;
+}
+
+TEST_F(UserDefaultTest, AFullDiskFailsTheWriteAndABatchKeepsNoneOfItsWrites) {
+  ASSERT_TRUE(ud()->setIntegerForKey("p_chip", 700));
+  ud()->setPageLimit(8);  // as a disk with room for 32 KiB
+  const int written = fillUntilFull(ud(), 1000);
+  EXPECT_LT(written, 1000);
+  EXPECT_NE(ud()->lastWriteError().find("disk is full"), std::string::npos) << ud()->lastWriteError();
+  {
+    eng::UserDefault::Batch batch;
+    EXPECT_TRUE(ud()->setIntegerForKey("p_chip", 900));  // fits
+    EXPECT_FALSE(ud()->setStringForKey("big", std::string(64 * 1024, 'y')));
+    EXPECT_FALSE(batch.commit());
+  }
+  EXPECT_EQ(committedInt(db_path, "p_chip"), 700);
+  ud()->setPageLimit(0);
+  ud()->close();
+  EXPECT_TRUE(ud()->setIntegerForKey("p_chip", 950));  // room again: writes work
+  EXPECT_EQ(committedInt(db_path, "p_chip"), 950);
+}
+
+TEST_F(UserDefaultTest, AFullTmpfsFailsTheWrite) {
+  // A real small file system, mounted in a private namespace of a child (needs the privilege for it).
+  TempDir mount_point;
+  int status = runInChild([&] {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, "size=256k") != 0)
+      return kChildSkipped;
+    ud()->setDatabasePath(mount_point.path() + "/profile.db");
+    if (int bad = check(fillUntilFull(ud(), 2000) < 2000, 1)) return bad;
+    return check(ud()->lastWriteError().find("disk is full") != std::string::npos, 2);
+  });
+  if (status == kChildSkipped) GTEST_SKIP() << "no privilege to mount a tmpfs";
+  EXPECT_EQ(status, 0);
+}
+
+// A second connection, as another program would hold the database.
+struct OtherProgram {
+  sqlite3* db = nullptr;
+  explicit OtherProgram(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+  ~OtherProgram() { sqlite3_close(db); }
+  bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
+
+TEST_F(UserDefaultTest, ALockHeldByAnotherProgramFailsTheWriteUntilItIsReleased) {
+  ASSERT_TRUE(ud()->setIntegerForKey("p_chip", 700));
+  ud()->setBusyTimeout(50);
+  OtherProgram other(db_path);
+  ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+  EXPECT_FALSE(ud()->setIntegerForKey("p_chip", 900));
+  EXPECT_NE(ud()->lastWriteError().find("lock"), std::string::npos) << ud()->lastWriteError();
+  {
+    eng::UserDefault::Batch batch;
+    ud()->setIntegerForKey("p_chip", 901);
+    EXPECT_FALSE(batch.commit());
+  }
+  ASSERT_TRUE(other.exec("COMMIT"));
+  EXPECT_TRUE(ud()->setIntegerForKey("p_chip", 902));
+  EXPECT_EQ(committedInt(db_path, "p_chip"), 902);
+  ud()->setBusyTimeout(2000);
+}
+
+TEST_F(UserDefaultTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  ASSERT_TRUE(ud()->setIntegerForKey("p_chip", 700));
+  ud()->close();
+  ud()->setBusyTimeout(50);
+  {
+    OtherProgram other(db_path);
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'p_chip'"));
+    EXPECT_EQ(ud()->getIntegerForKey("p_chip"), 0);  // could not be read: the game starts from memory
+  }  // the other program is gone, but what this one holds came from nowhere
+  EXPECT_FALSE(ud()->setIntegerForKey("p_chip", 5));
+  EXPECT_NE(ud()->lastWriteError().find("kept as it is"), std::string::npos) << ud()->lastWriteError();
+  EXPECT_EQ(committedInt(db_path, "p_chip"), 700);
+  ud()->setBusyTimeout(2000);
+}
+
+TEST_F(UserDefaultTest, WholeNumbersBeyondAnIntAreReadAsTheNearestIntAndExactlyOnRequest) {
+  ASSERT_TRUE(ud()->setIntegerForKey("seed", 1));
+  OtherProgram other(db_path);
+  ASSERT_TRUE(other.exec("INSERT INTO kv VALUES ('big', 1099511627776), ('low', -1099511627776), ('text', 'abc')"));
+  EXPECT_EQ(ud()->getIntegerForKey("big"), 2147483647);
+  EXPECT_EQ(ud()->getIntegerForKey("low"), -2147483647 - 1);
+  long long exact = 0;
+  EXPECT_TRUE(ud()->getStoredInteger("big", exact));
+  EXPECT_EQ(exact, 1099511627776LL);
+  EXPECT_FALSE(ud()->getStoredInteger("text", exact));
+  EXPECT_FALSE(ud()->getStoredInteger("absent", exact));
+  EXPECT_EQ(ud()->keyCount(), 4);
+}
+
+TEST_F(UserDefaultTest, ARestartKeepsTheOldFileAside) {
+  ASSERT_TRUE(ud()->setIntegerForKey("p_chip", 700));
+  ASSERT_TRUE(ud()->moveAsideAndRestart("reset"));
+  EXPECT_EQ(ud()->keyCount(), 0);
+  std::string aside;
+  for (const std::string& name : filesInDir())
+    if (name.rfind("profile.db.reset-", 0) == 0) aside = dir.file(name);
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(committedInt(aside, "p_chip"), 700);
 }
 
 }  // namespace

@@ -6,43 +6,12 @@
 #include <vector>
 
 #include "engine/zip_reader.h"
+#include "support/make_zip.h"
 
 namespace {
 
-struct Entry {
-  std::string name;
-  std::string data;  // ignored for folders (names ending in "/")
-  bool stored = false;  // kept uncompressed, so the test can find and damage its bytes
-};
-
-// Builds a zip archive in memory with libzip.
-std::vector<unsigned char> makeZip(const std::vector<Entry>& entries) {
-  zip_error_t err;
-  zip_error_init(&err);
-  zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-  zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-  zip_source_keep(src);
-  for (const Entry& e : entries) {
-    if (!e.name.empty() && e.name.back() == '/') {
-      zip_dir_add(za, e.name.c_str(), ZIP_FL_ENC_UTF_8);
-      continue;
-    }
-    zip_source_t* file = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
-    zip_int64_t index = zip_file_add(za, e.name.c_str(), file, ZIP_FL_ENC_UTF_8);
-    if (e.stored) zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-  }
-  zip_close(za);
-  std::vector<unsigned char> bytes;
-  zip_source_open(src);
-  zip_source_seek(src, 0, SEEK_END);
-  bytes.resize(static_cast<size_t>(zip_source_tell(src)));
-  zip_source_seek(src, 0, SEEK_SET);
-  zip_source_read(src, bytes.data(), bytes.size());
-  zip_source_close(src);
-  zip_source_free(src);
-  zip_error_fini(&err);
-  return bytes;
-}
+using test_zip::Entry;
+using test_zip::makeZip;
 
 std::string text(const eng::ZipData& d) { return std::string(d.bytes.begin(), d.bytes.end()); }
 
@@ -124,6 +93,16 @@ TEST(ZipReader, NamesThatEscapeTheFolderAreFlagged) {
   ASSERT_EQ(zip.entries().size(), 2u);
   EXPECT_FALSE(zip.entries()[0].unsafe);
   EXPECT_TRUE(zip.entries()[1].unsafe);
+}
+
+TEST(ZipReader, LinksAreFlaggedAndAReadStopsAtItsLimit) {
+  auto bytes = makeZip({{"add_chara/a.png", std::string(1000, 'a')}, {"add_chara/link.png", "../../profile.db", false, true}});
+  eng::ZipReader zip;
+  ASSERT_TRUE(zip.open(bytes)) << zip.error();
+  EXPECT_FALSE(zip.entries()[0].is_link);
+  EXPECT_TRUE(zip.entries()[1].is_link);
+  EXPECT_FALSE(zip.read(0, 999).ok());
+  EXPECT_TRUE(zip.read(0, 1000).ok());
 }
 
 }  // namespace

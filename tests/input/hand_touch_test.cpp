@@ -134,6 +134,7 @@ TEST_F(InputTest, ExchangeCountdownSwapsOnlyWithWallPositions30To135) {
     for (int round = 0; round < 8; round++) {
       int before[136];
       std::copy(t->yama, t->yama + 136, before);
+      std::multiset<int> hand(t->tehai[0], t->tehai[0] + 13);
       const int slot = round % 13, tile = t->tehai[0][slot];
       tap(face(t, slot));
       tap(face(t, slot));
@@ -145,7 +146,16 @@ TEST_F(InputTest, ExchangeCountdownSwapsOnlyWithWallPositions30To135) {
       ASSERT_EQ(n, 1);
       EXPECT_GE(changed, 30);
       EXPECT_EQ(t->yama[changed], tile);
-      EXPECT_EQ(t->tehai[0][slot], before[changed]);
+      // The tile from the wall took the exchanged one's place, and the hand is sorted again at once.
+      hand.erase(hand.find(tile));
+      hand.insert(before[changed]);
+      EXPECT_EQ(std::multiset<int>(t->tehai[0], t->tehai[0] + 13), hand);
+      int sorted[13];
+      std::copy(t->tehai[0], t->tehai[0] + 13, sorted);
+      t->tehai_change_r(0);
+      EXPECT_TRUE(std::equal(sorted, sorted + 13, t->tehai[0]));
+      for (int i = 0; i < 13; i++)
+        EXPECT_EQ(face(t, i)->getTextureRect().origin, MainScene::face_rect(t->tehai[0][i]).origin);
       seen.insert(changed);
     }
     EXPECT_EQ(t->sute_cnt[0], 0);  // exchanges, never discards

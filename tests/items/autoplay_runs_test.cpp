@@ -45,7 +45,7 @@ TEST_F(ItemsTest, TheAutoplayerStakesAfterAWinAndTakesTheChipsAfterTheFifth) {
       EXPECT_EQ(Global::renzoku_win, c.streak + 1);  // the run goes on at the new table
       EXPECT_EQ(Global::get_chip, chips);
       EXPECT_EQ(Global::p_chip, 5000);
-      EXPECT_EQ(Global::game_info.item, -1);
+      EXPECT_EQ(Global::game_info.item, 0);  // through the item choice's next and the confirmation
     }
     frameUntil([] { return !eng::Director::getInstance()->isTransitioning(); });  // before the next table
   }

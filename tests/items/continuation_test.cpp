@@ -5,6 +5,8 @@
 #include "items_fixture.h"
 #include "profile/save_data.h"
 #include "result/continuation_dialogs.h"
+#include "ui/game_select_item.h"
+#include "ui/game_select_start.h"
 
 namespace {
 
@@ -84,6 +86,9 @@ TEST_F(RunTest, TheFifthWinTakesTheChipsWithoutAskingAndUnlocksTheCharacter) {
 }
 
 TEST_F(RunTest, AStakeCarriesTheRunAndALostHandLosesItsChips) {
+  Global::game_info = GameInfo{1, 0, 3};  // the high-stakes table: its fee is not charged again
+  Global::p_item_list[3] = 2;
+  SaveData::saveInt("p_item_list3", 2);
   MainScene* t = startTable();
   ASSERT_NE(t, nullptr);
   winHand(t);
@@ -99,9 +104,29 @@ TEST_F(RunTest, AStakeCarriesTheRunAndALostHandLosesItsChips) {
   EXPECT_EQ(Global::renzoku_win_flg, 1);
   answer(ask, 0);  // stake
 
+  // The run's next hand: the item choice (no way out of it), then the confirmation with back only.
+  auto* items = dynamic_cast<ModalGameSelectItem*>(dialogOn(t));
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->closeButton, nullptr);
+  EXPECT_EQ(items->backButton, nullptr);
+  EXPECT_FALSE(shown(ask->window));
+  frame(20);
+  tap(items->itemButtons[2]);  // item 3, held twice
+  auto* start = dynamic_cast<ModalGameSelectStart*>(dialogOn(t));
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->closeButton, nullptr);
+  ASSERT_NE(start->backButton, nullptr);
+  EXPECT_TRUE(start->backButton->isVisible());
+  frame(20);
+  eng::AudioEngine::getInstance()->clearRecordedCalls();
+  tap(start->startButton);
+  EXPECT_FALSE(played("sound/se_14.mp3"));  // no fee, so no count
+  EXPECT_EQ(committedInt(db_, "p_item_list3"), 1);
+
   MainScene* t2 = nextTable(t);
   ASSERT_NE(t2, nullptr);
-  EXPECT_EQ(Global::game_info.item, -1);  // no stacking item until the match setup exists
+  EXPECT_EQ(Global::game_info.item, 3);
+  EXPECT_EQ(Global::game_info.seat, 3);  // the run keeps its table, free now
   EXPECT_EQ(Global::renzoku_win, 1);
   EXPECT_EQ(Global::get_chip, chips);
   EXPECT_EQ(Global::p_chip, 5000);

@@ -87,7 +87,9 @@ TEST_F(ItemsTest, ExchangeSwapsAnyNumberOfTilesWithTheWallFromPositionThirty) {
     EXPECT_EQ(changes, 1) << "exchange " << k;
     EXPECT_GE(changed, 30);
     EXPECT_EQ(t->yama[changed], old);
-    EXPECT_EQ(t->tehai[0][slot], before[changed]);
+    // The new tile is in the hand, which is sorted again at once.
+    EXPECT_NE(std::find(t->tehai[0], t->tehai[0] + 13, before[changed]), t->tehai[0] + 13);
+    EXPECT_TRUE(std::is_sorted(t->tehai[0], t->tehai[0] + 13, [](int a, int b) { return rd::norm(a) < rd::norm(b); }));
     EXPECT_EQ(handAndWall(t), tiles);  // a swap: nothing gained, nothing lost
   }
   EXPECT_LT(t->total_time - began, 5.0);

@@ -87,7 +87,7 @@ TEST_F(OfferwallTest, BalanceIsSpentAndAddedToTheChipsWaitingForThePlayer) {
   EXPECT_EQ(wall.spends, std::vector<int>{250});
   EXPECT_EQ(Global::wallchip_add, 260);
   EXPECT_EQ(SaveData::loadInt("wallchip_add"), 260);
-  EXPECT_EQ(listener.pending, 0);
+  EXPECT_TRUE(listener.pending.empty());
 
   tapjoy::Tapjoy::getCurrencyBalance(&listener);  // balance now 0: nothing to spend
   EXPECT_EQ(wall.spends.size(), 1u);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,7 @@
 #include "engine/user_default.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
+#include "profile/save_status.h"
 #include "support/committed_value.h"
 #include "support/temp_dir.h"
 
@@ -18,12 +22,29 @@ class ProfileStoreTest : public ::testing::Test {
     db_path = dir.file("profile.db");
     eng::UserDefault::getInstance()->setDatabasePath(db_path);
     Global::resetToInitial();
+    save_status::reset();
   }
   void TearDown() override {
     eng::UserDefault::getInstance()->setWriteObserver(nullptr);
     eng::UserDefault::getInstance()->setDatabasePath("");
     Global::resetToInitial();
+    save_status::reset();
+    eng::UserDefault::getInstance()->setPageLimit(0);
     eng::setLogQuiet(false);
+  }
+  // Stores raw values the way a damaged or hand-edited file would hold them.
+  void storeRaw(const std::string& sql) {
+    eng::UserDefault::getInstance()->hasKey("x");  // the file exists with its table
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  }
+  std::vector<std::string> asideFiles(const char* tag) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename().string().rfind(std::string("profile.db.") + tag, 0) == 0) out.push_back(e.path().string());
+    return out;
   }
   void recordWrites() {
     eng::UserDefault::getInstance()->setWriteObserver([this](const std::string& key) { writes.push_back(key); });
@@ -186,6 +207,79 @@ TEST_F(ProfileStoreTest, AnOverlongAddOnListStaysInsideTheCharacterTable) {
   recordWrites();
   Global::saveData();
   EXPECT_EQ(writes, profileKeyOrder(29));
+}
+
+TEST_F(ProfileStoreTest, AProfileWithDataButNoValidFlagIsReadAsSavedAndTheFlagWritten) {
+  for (const char* flag : {"", "INSERT INTO kv VALUES ('save_flg', 'yes')", "INSERT INTO kv VALUES ('save_flg', 0)"}) {
+    SCOPED_TRACE(flag);
+    Global::resetToInitial();
+    eng::UserDefault::getInstance()->close();
+    std::filesystem::remove(db_path);
+    storeRaw(std::string("INSERT INTO kv VALUES ('taikyoku_num', 20), ('p_chip', 4200), "
+                         "('yaku_collection_list3', 1), ('yaku_collection_year_list3', 2016);") + flag);
+    Global::loadData();
+    EXPECT_EQ(Global::taikyoku_num, 20);
+    EXPECT_EQ(Global::p_chip, 4200);
+    EXPECT_TRUE(Global::yaku_collection_list[3]);
+    EXPECT_EQ(committedInt(db_path, "save_flg"), 1);
+    EXPECT_EQ(committedInt(db_path, "taikyoku_num"), 20);  // nothing written over
+    EXPECT_TRUE(asideFiles("reset").empty());
+  }
+}
+
+TEST_F(ProfileStoreTest, AFreshStartOverAStoreWithOtherKeysKeepsTheOldFileAside) {
+  storeRaw("INSERT INTO kv VALUES ('something_else', 3)");
+  Global::loadData();
+  EXPECT_EQ(committedInt(db_path, "save_flg"), 1);
+  EXPECT_EQ(committedInt(db_path, "something_else"), -1);
+  std::vector<std::string> aside = asideFiles("reset");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(committedInt(aside[0], "something_else"), 3);
+}
+
+TEST_F(ProfileStoreTest, ValuesOutOfTheirRangesAreClampedNeverTakenAsTheyAre) {
+  storeRaw("INSERT INTO kv VALUES ('save_flg', 1), ('p_chip', 1099511627776), ('taikyoku_num', -5), "
+           "('all_win_num', 'many'), ('p_item_list1', 250), ('p_item_list2', -3), ('chara_flg_list1', 9), "
+           "('sound_flg', 7), ('voice_flg', -1), ('last_login', 20161345), ('read_info_date', 1), "
+           "('last_update', 99999999999), ('yaku_collection_month_list1', 13), ('yaku_collection_day_list1', 40), "
+           "('max_ten_num', 32000), ('login_days', 4)");
+  Global::loadData();
+  EXPECT_EQ(Global::p_chip, 2147483647);
+  EXPECT_EQ(Global::taikyoku_num, 0);
+  EXPECT_EQ(Global::all_win_num, 0);
+  EXPECT_EQ(Global::p_item_list[1], 99);
+  EXPECT_EQ(Global::p_item_list[2], 1);  // a negative count reads as one, as the title scene mends it
+  EXPECT_EQ(Global::chara_flg_list[1], 2);
+  EXPECT_TRUE(Global::sound_flg);
+  EXPECT_FALSE(Global::voice_flg);
+  EXPECT_EQ(Global::last_login, 1);  // not a date: the first-start gifts are never granted again
+  EXPECT_EQ(Global::read_info_date, 0);
+  EXPECT_EQ(Global::last_update, 0);
+  EXPECT_EQ(Global::yaku_collection_month_list[1], 12);
+  EXPECT_EQ(Global::yaku_collection_day_list[1], 31);
+  EXPECT_EQ(Global::max_ten_num, 32000);  // values in range as they are
+  EXPECT_EQ(Global::login_days, 4);
+}
+
+TEST_F(ProfileStoreTest, AFailedSaveIsRecordedAndTheNextSaveWritesTheWholeProfile) {
+  Global::loadData();
+  Global::p_chip = 500;
+  Global::taikyoku_num = 3;
+  eng::UserDefault::getInstance()->setPageLimit(1);  // as a full disk
+  EXPECT_FALSE(SaveData::saveString("user_id", std::string(8192, 'u')));
+  EXPECT_TRUE(save_status::anyFailed());
+  EXPECT_TRUE(save_status::wholeProfilePending());
+  EXPECT_NE(save_status::firstFailure().find(dir.path()), std::string::npos) << save_status::firstFailure();
+  EXPECT_NE(save_status::firstFailure().find("disk is full"), std::string::npos);
+  EXPECT_TRUE(save_status::takeNotice());
+  EXPECT_FALSE(save_status::takeNotice());  // the player is told once
+  Global::user_id.clear();
+
+  eng::UserDefault::getInstance()->setPageLimit(0);  // room again
+  EXPECT_TRUE(SaveData::saveInt("p_chip", Global::p_chip));
+  EXPECT_FALSE(save_status::wholeProfilePending());
+  EXPECT_EQ(committedInt(db_path, "taikyoku_num"), 3);  // written with the whole profile
+  EXPECT_TRUE(save_status::anyFailed());                 // and still reported at the end
 }
 
 }  // namespace

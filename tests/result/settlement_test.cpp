@@ -1,11 +1,17 @@
 // The settlement of the player's win: points, the chips of a run, statistics, the dated yaku
 // collection, the offerwall values and the start of the yaku display, with what is saved.
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/tapjoy.h"
 #include "profile/save_data.h"
+#include "profile/save_status.h"
+#include "support/child_process.h"
 #include "result_fixture.h"
 
 namespace {
@@ -176,6 +182,136 @@ TEST_F(SettlementTest, TheOfferwallHearsTheStatisticsOnlyWhenConnected) {
   tapjoy::Tapjoy::setService(nullptr);
   ASSERT_EQ(offerwall.values.size(), 4u);
   EXPECT_EQ(offerwall.values[3], std::make_pair(std::string("YakuCollection"), 5 + 2));
+}
+
+}  // namespace
+
+// ---- The settlement on disk: whole or not at all, and sums that never wrap ----
+
+namespace {
+
+// What a restarted game would read of the settlement's values.
+struct Settled {
+  int played, won, best, streak, best_streak, yaku, yaku_year;
+  bool operator==(const Settled&) const = default;
+};
+
+Settled settledOnDisk(const std::string& db) {
+  Settled s{committedInt(db, "taikyoku_num"),    committedInt(db, "all_win_num"),
+            committedInt(db, "max_ten_num"),     committedInt(db, "renzoku_all_win"),
+            committedInt(db, "max_renzoku_win"), 0,
+            0};
+  for (int j = 1; j <= 45; j++) {
+    if (committedInt(db, ("yaku_collection_list" + std::to_string(j)).c_str()) != 1) continue;
+    s.yaku++;  // yaku collected, and the latest year among them
+    s.yaku_year = std::max(s.yaku_year, committedInt(db, ("yaku_collection_year_list" + std::to_string(j)).c_str()));
+  }
+  return s;
+}
+
+class SettlementOnDiskTest : public SettlementTest {
+ protected:
+  void SetUp() override {
+    SettlementTest::SetUp();
+    save_status::reset();
+    Global::loadData();  // a saved profile: 20 hands played, 12 won
+    Global::taikyoku_num = 20;
+    Global::all_win_num = 12;
+    Global::max_ten_num = 3900;
+    Global::renzoku_all_win = Global::max_renzoku_win = 2;
+    Global::saveData();
+    before = settledOnDisk(db_path);
+    dealNonDealer(kMangan);  // its yaku are collected for the first time
+  }
+  void TearDown() override {
+    eng::UserDefault::getInstance()->setWriteObserver(nullptr);
+    eng::UserDefault::getInstance()->setPageLimit(0);
+    save_status::reset();
+    SettlementTest::TearDown();
+  }
+  Settled before{};
+  const Settled after{21, 13, 8000, 3, 3, 4, 0};  // tsumo, pinfu, tanyao, dora; the year is checked apart
+};
+
+TEST_F(SettlementOnDiskTest, AKillAtAnyOfTheSettlementsWritesLeavesAllOfItOrNone) {
+  eng::UserDefault* store = eng::UserDefault::getInstance();
+  store->close();
+  const std::string saved = db_path + ".before";
+  std::filesystem::copy_file(db_path, saved);
+  auto restore = [&] {
+    store->close();
+    std::filesystem::copy_file(saved, db_path, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(db_path + "-journal");
+  };
+  // How many writes a settlement makes (in a child, as every settlement below).
+  int writes = 0;
+  store->setWriteObserver([&](const std::string&) { ++writes; });
+  ASSERT_EQ(runInChild([&] {
+              settle();
+              return writes;
+            }),
+            186 % 256);  // chips, five statistics and the 180 keys of the yaku collection
+  writes = 186;
+  for (int crash_at = 1; crash_at <= writes; ++crash_at) {
+    SCOPED_TRACE(crash_at);
+    restore();
+    int n = 0;
+    store->setWriteObserver([&](const std::string&) {
+      if (++n == crash_at) _exit(9);  // the process dies right after this write
+    });
+    ASSERT_EQ(runInChild([&] {
+                settle();
+                return 0;
+              }),
+              9);
+    store->setWriteObserver(nullptr);
+    // A restart: the next reader rolls back the journal the dead process left.
+    store->close();
+    EXPECT_EQ(store->getIntegerForKey("taikyoku_num"), before.played);
+    store->close();
+    EXPECT_EQ(settledOnDisk(db_path), before);
+  }
+  // And when it lives: all of it.
+  restore();
+  settle();
+  Settled now = settledOnDisk(db_path);
+  EXPECT_GT(now.yaku_year, 2000);
+  now.yaku_year = 0;
+  EXPECT_EQ(now, after);
+}
+
+TEST_F(SettlementOnDiskTest, AFailedWriteKeepsNoneOfTheSettlementAndTheNextSaveWritesItAll) {
+  eng::UserDefault::getInstance()->setBusyTimeout(50);
+  sqlite3* other = nullptr;  // another program holds the database while the hand is settled
+  ASSERT_EQ(sqlite3_open(db_path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  settle();
+  EXPECT_EQ(Global::taikyoku_num, 21);  // the game plays on from memory
+  EXPECT_TRUE(save_status::wholeProfilePending());
+  EXPECT_NE(save_status::firstFailure().find("lock"), std::string::npos) << save_status::firstFailure();
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(settledOnDisk(db_path), before);  // none of it
+
+  EXPECT_TRUE(SaveData::saveBool("review_flg", false));  // the next save, whatever it is
+  Settled now = settledOnDisk(db_path);
+  now.yaku_year = 0;
+  EXPECT_EQ(now, after);
+  eng::UserDefault::getInstance()->setBusyTimeout(2000);
+}
+
+TEST_F(SettlementOnDiskTest, SumsNearTheIntLimitSaturateInsteadOfWrapping) {
+  Global::taikyoku_num = Global::all_win_num = Global::renzoku_all_win = INT_MAX;
+  Global::renzoku_win = 4;
+  Global::get_chip = INT_MAX - 10;
+  t->ten[0] = INT_MAX - 5;
+  settle();
+  EXPECT_EQ(Global::get_chip, INT_MAX);  // the run bonus on the carried chips, held at the limit
+  EXPECT_EQ(t->ten[0], INT_MAX);
+  EXPECT_EQ(Global::taikyoku_num, INT_MAX);
+  EXPECT_EQ(Global::all_win_num, INT_MAX);
+  EXPECT_EQ(Global::renzoku_all_win, INT_MAX);
+  EXPECT_EQ(committedInt(db_path, "taikyoku_num"), INT_MAX);
 }
 
 }  // namespace

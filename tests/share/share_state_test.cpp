@@ -2,7 +2,12 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "app/lifecycle.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/log.h"
 #include "profile/global.h"
 #include "share/share_state.h"
 
@@ -59,6 +64,35 @@ TEST_F(ShareStateTest, AWaitThatIsNeverAnsweredEnds) {
   share_state::setStatus(share_state::OPENED);
   EXPECT_FALSE(share_state::waitFor(share_state::IN_BACKGROUND, 1ms));
   EXPECT_EQ(share_state::status(), share_state::OPENED);
+}
+
+TEST_F(ShareStateTest, TheWindowHooksStopTheFramesAndTellTheShare) {
+  eng::setLogQuiet(true);
+  eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+  audio->useRecordingBackend();
+  audio->clearRecordedCalls();
+  eng::Director* director = eng::Director::getInstance();
+  share_state::setStatus(share_state::OPENED);
+  lifecycle::didEnterBackground();
+  EXPECT_TRUE(director->isPaused());
+  EXPECT_EQ(share_state::status(), share_state::IN_BACKGROUND);
+  lifecycle::willEnterForeground();
+  EXPECT_FALSE(director->isPaused());
+  EXPECT_EQ(share_state::status(), share_state::BACK);
+  // No music was sounding: coming back starts none.
+  for (const eng::AudioCall& c : audio->recordedCalls()) EXPECT_NE(c.kind, eng::AudioCall::Kind::ResumeMusic);
+  // Sounding music pauses and comes back.
+  audio->playBackgroundMusic("sound/bgm_01.mp3");
+  audio->clearRecordedCalls();
+  lifecycle::didEnterBackground();
+  lifecycle::willEnterForeground();
+  std::vector<eng::AudioCall::Kind> kinds;
+  for (const eng::AudioCall& c : audio->recordedCalls()) kinds.push_back(c.kind);
+  EXPECT_EQ(kinds, (std::vector<eng::AudioCall::Kind>{eng::AudioCall::Kind::PauseMusic,
+                                                       eng::AudioCall::Kind::ResumeMusic}));
+  audio->stopBackgroundMusic(true);
+  audio->useMixerBackend();
+  eng::setLogQuiet(false);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(TableTest, FreshSceneValues) {
   EXPECT_EQ(t->getP_hai().size(), 14u);
   EXPECT_EQ(t->getP_sute_hai().size(), 40u);
   EXPECT_NE(t->getP_haiBatchNode(), nullptr);
-  EXPECT_EQ(t->counter_label->getString(), "61枚");
+  EXPECT_EQ(t->counter_label->getString(), "49枚");  // the tiles left to draw, from the deal on
   EXPECT_EQ(t->kyoku_label->getString(), "東１局");
   EXPECT_EQ(t->ten_label[0]->getString(), "25000");
   // Tiles are found by tag; the hands wait hidden for the deal; the first indicator is on show.

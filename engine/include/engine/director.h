@@ -63,6 +63,12 @@ class Director {
   void end() { endRequested_ = true; }
   bool isEndRequested() const { return endRequested_; }  // end() was called
 
+  // Stops the frame loop while the game is in the background: stepFrame runs and draws nothing (no
+  // update, action, timer or main-thread job) until resume; the window's events are still read.
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+
   // --- frame (the application loop and the headless harness)
   // One frame of game logic: main-thread queue, scheduler, actions, scene changes, pool drain (the
   // input stage runs before, through the event dispatcher). Does not draw.
@@ -82,7 +88,8 @@ class Director {
 
  private:
   Director() = default;
-  void setRunning(Scene* scene);
+  // Makes `scene` the running one; without `fading` its entry is finished at once.
+  void setRunning(Scene* scene, bool fading = false);
   // True (scene retained) when a replacement may start now; otherwise it was run or refused.
   bool takeSceneRequest(Scene* scene);
   void advanceSceneChange(float dt);
@@ -96,6 +103,7 @@ class Director {
   std::uint64_t frames_ = 0;
   float dt_ = 0;
   bool endRequested_ = false;
+  bool paused_ = false;
   bool inFrame_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;

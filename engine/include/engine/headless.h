@@ -32,6 +32,9 @@ class Headless {
   static void scroll(float x, float y, float notches);
   // A key press and release.
   static void pressKey(KeyCode code);
+  // The window losing (false) or regaining (true) the focus, read as the window's events are, so the
+  // application's background and foreground hooks run. No frame is stepped.
+  static void setFocus(bool focused);
   // Draws the current frame and reads it back (1920 x 1080).
   static Image readPixels();
   // Draws the current frame and saves it as PNG; false on failure.

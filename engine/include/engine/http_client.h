@@ -1,4 +1,5 @@
-// The HTTP client: GET requests with headers, connect and read time-outs and a persisted cookie jar.
+// The HTTP client: GET requests with headers, connect and read time-outs, an overall deadline, a cap
+// on the reply's size and a persisted cookie jar.
 // Transfers run on one worker thread; each reply is handed to its callback on the main thread
 // (through runOnMainThread), so callbacks may touch game state freely.
 #pragma once
@@ -15,13 +16,18 @@ namespace eng {
 
 struct HttpResponse;
 
-// One GET request. A time-out below zero means the client's default.
+// One GET request. A time-out or limit below zero means the default.
 struct HttpRequest {
+  static constexpr double kDefaultDeadline = 60;                       // seconds
+  static constexpr long long kDefaultMaxBodyBytes = 64LL * 1024 * 1024;  // 64 MiB
+
   std::string url;                   // http:// or https:// only
   std::vector<std::string> headers;  // extra request headers, "Name: value"
   std::string tag;                   // handed back in the response
   double connect_timeout = -1;       // seconds to establish the connection (default 3)
   double read_timeout = -1;          // seconds without a received byte before giving up (default 5)
+  double deadline = -1;              // seconds for the whole transfer, however it trickles (default 60)
+  long long max_body_bytes = -1;     // a longer reply is an error and its bytes are freed (default 64 MiB)
   std::function<void(const HttpResponse&)> callback;  // runs on the main thread
 };
 

@@ -112,6 +112,12 @@ class Node : public Ref {
   virtual void onEnter();             // the node (or an ancestor) joined the running scene
   virtual void onExit();              // the node (or an ancestor) left the running scene
   virtual void cleanup();             // stops actions, timers and listeners of the subtree for good
+  // The scene's entry transition has finished (its fade is over, or it came in without one): called
+  // once per entry, on the node and then on its subtree; a node added to a scene already in gets it
+  // when it is added.
+  virtual void onEnterTransitionDidFinish() {}
+  // (the director) Delivers onEnterTransitionDidFinish to the subtree, once per entry.
+  void finishEnterTransition();
   bool isRunning() const { return running_; }  // part of the running scene
   // Pauses / resumes this node's actions, update and timers (not its children's).
   void pause();
@@ -185,6 +191,7 @@ class Node : public Ref {
   Color3B color_, displayedColor_;
   bool cascadeOpacity_ = false, cascadeColor_ = false;
   bool running_ = false, paused_ = false;
+  bool entryFinished_ = false;  // onEnterTransitionDidFinish delivered since the last onEnter
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
 };

@@ -17,6 +17,7 @@ struct ZipEntry {
   uint64_t size = 0;      // uncompressed size claimed by the archive
   bool is_directory = false;  // the name ends in "/"
   bool unsafe = false;    // the name is absolute or has a ".." part: must not be written anywhere
+  bool is_link = false;   // stored as a symbolic link (Unix mode bits): must not be unpacked as one
 };
 
 // An entry's bytes, or why they could not be read.
@@ -42,8 +43,9 @@ class ZipReader {
   // The entries in archive order.
   const std::vector<ZipEntry>& entries() const { return entries_; }
 
-  // Reads entry number index (in entries() order), checking its CRC.
-  ZipData read(size_t index) const;
+  // Reads entry number index (in entries() order), checking its CRC; an entry that turns out
+  // larger than `limit` bytes (at most kMaxEntrySize) is an error, whatever its claimed size.
+  ZipData read(size_t index, uint64_t limit = kMaxEntrySize) const;
   // Reads the entry with exactly this name; an error when there is none.
   ZipData read(const std::string& name) const;
 

@@ -1,0 +1,24 @@
+// The back key: Escape (the platform's back key arrives as Escape too) goes to the dialog on top, as its
+// standard button would (back one level where its back button shows, else its close button); with no
+// dialog open, the scene decides what it means (the table asks whether to quit, the home menu whether to
+// leave the game).
+#pragma once
+
+#include <functional>
+
+namespace eng {
+class Node;
+}
+
+namespace back_key {
+
+// What the back key does to the dialogs opened on `root`: presses the top dialog's back button when it
+// shows, else its close button. True when a dialog was open (even one with neither button, which must
+// be answered), false when there was none.
+bool pressOnTopDialog(eng::Node* root);
+
+// Listens for the back key on `owner` (a scene's layer, whose children are its dialogs): the top dialog
+// gets it first; with no dialog open `onScene` runs (when set).
+void install(eng::Node* owner, std::function<void()> onScene);
+
+}  // namespace back_key

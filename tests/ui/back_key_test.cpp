@@ -1,0 +1,89 @@
+// The back key: Escape goes to the top dialog as its standard button would (back one level on a
+// stack, close on a lone dialog); with no dialog the scene decides.
+#include "ui/back_key.h"
+
+#include "engine/event.h"
+#include "engine/sprite.h"
+#include "ui/modal_layer.h"
+#include "ui_fixture.h"
+
+using eng::Headless;
+
+namespace {
+
+class PlainDialog : public ModalLayer {
+ public:
+  static PlainDialog* create(bool buttons) {
+    auto* d = new (std::nothrow) PlainDialog();
+    if (d && d->ModalLayer::init() && d->makeWindow("image/00_window_s1.png")) {
+      if (buttons) d->setButton(d->closeButtonCallback(), d->backButtonCallback());
+      d->autorelease();
+      return d;
+    }
+    delete d;
+    return nullptr;
+  }
+};
+
+class BackKeyTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    back_key::install(layer_, [this] { ++scene_decides_; });
+  }
+  PlainDialog* openFirst(bool buttons = true) {
+    PlainDialog* a = PlainDialog::create(buttons);
+    layer_->addChild(a, 30);
+    a->show([this](eng::Ref*) { ++first_closed_; });
+    Headless::step(20);
+    return a;
+  }
+  static void escape() { Headless::pressKey(eng::KeyCode::KEY_ESCAPE); }
+  int scene_decides_ = 0;
+  int first_closed_ = 0;
+};
+
+TEST_F(BackKeyTest, OnAStackOfTwoDialogsItGoesBackOneLevel) {
+  PlainDialog* a = openFirst();
+  a->window->setVisible(false);
+  PlainDialog* b = PlainDialog::create(true);
+  a->addChildModal(b, true);
+  b->show();
+  Headless::step(20);
+  ASSERT_EQ(topModal(layer_), b);
+
+  escape();
+  EXPECT_EQ(topModal(layer_), a);
+  EXPECT_TRUE(a->window->isVisible());
+  EXPECT_EQ(first_closed_, 0);
+  EXPECT_EQ(scene_decides_, 0);
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/se_01.mp3"});  // as the button sounds
+}
+
+TEST_F(BackKeyTest, OnALoneDialogItClosesIt) {
+  openFirst();
+  escape();
+  EXPECT_EQ(topModal(layer_), nullptr);
+  EXPECT_EQ(first_closed_, 1);
+  EXPECT_EQ(scene_decides_, 0);
+  // With the dialog gone, the scene decides.
+  escape();
+  EXPECT_EQ(scene_decides_, 1);
+}
+
+TEST_F(BackKeyTest, AQuestionWithoutStandardButtonsWaitsForItsAnswer) {
+  PlainDialog* question = openFirst(false);
+  escape();
+  EXPECT_EQ(topModal(layer_), question);
+  EXPECT_EQ(first_closed_, 0);
+  EXPECT_EQ(scene_decides_, 0);
+}
+
+TEST_F(BackKeyTest, OtherKeysDoNothing) {
+  openFirst();
+  Headless::pressKey(eng::KeyCode::KEY_SPACE);
+  EXPECT_NE(topModal(layer_), nullptr);
+  EXPECT_EQ(scene_decides_, 0);
+}
+
+}  // namespace
