@@ -1,6 +1,7 @@
 #include "app/script_driver.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/lifecycle.h"
+#include "app/script_open.h"
 #include "app/script_view.h"
 #include "engine/director.h"
 #include "engine/event.h"
@@ -89,6 +92,12 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     c.seconds = 30;
     if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))
       return why = "until wants seconds 0..100000 after the scene", false;
+  } else if (name == "open") {
+    c.kind = ScriptCommand::Kind::Open;
+    if (!want(1)) return false;
+    if (!script_open::known(w[1]))
+      return why = "open wants HomeScene, ModalGameSelect, ModalGameSelectItem or ModalShop", false;
+    c.file = w[1];
   } else if (name == "frames") {
     c.kind = ScriptCommand::Kind::Frames;
     if (!want(1)) return false;
@@ -232,16 +241,28 @@ bool tap_button(const ScriptCommand& c) {
   return false;
 }
 
+// True when the running scene, or one of its open dialogs, is `name`.
+bool showing(const std::string& name) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (script_view::sceneName(scene) == name) return true;
+  for (const std::string& d : script_view::dialogs(scene))
+    if (d == name) return true;
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  // Frames keep pace with the clock here: what is waited for may be a reply of the game server.
+  const auto start = std::chrono::steady_clock::now();
+  for (long f = 0; !showing(c.file); f++) {
     if (f >= frames) {
       std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
                    script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
       return false;
     }
     eng::Headless::step(1);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long long>((f + 1) * 1e6 / 60)));
   }
   return true;
 }
@@ -264,6 +285,12 @@ bool run_command(const ScriptCommand& c) {
       return true;
     case ScriptCommand::Kind::Until:
       return run_until(c);
+    case ScriptCommand::Kind::Open: {
+      std::string why;
+      if (script_open::open(c.file, why)) return true;
+      std::fprintf(stderr, "riichi-duel: line %d: %s\n", c.line, why.c_str());
+      return false;
+    }
     case ScriptCommand::Kind::Frames:
       eng::Headless::step(c.frames);
       return true;
