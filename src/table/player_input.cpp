@@ -76,6 +76,7 @@ void MainScene::input_setup_r() {
   back_key::install(this, [this] {
     if (quit_btn && quit_btn->isVisible()) quit_btn_r();
   });
+  keys_setup_r();
 }
 
 // ---- Hand tiles ----
