@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/director.h"
 #include "engine/image.h"
@@ -21,6 +23,7 @@ bool g_started = false;
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_headlessSurface = nullptr;
+std::string g_startError;
 
 KeyCode keyCodeOf(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::KEY_A) + (k - SDLK_a));
@@ -68,15 +71,29 @@ void Application::setBackground(bool background) {
   }
 }
 
+const std::string& engineStartError() { return g_startError; }
+
 bool startEngine(const AppConfig& config) {
   if (g_started) return true;
+  g_startError.clear();
   if (config.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    log("cannot start SDL video: %s", SDL_GetError());
+    g_startError = config.headless ? std::string("cannot start the video: ") + SDL_GetError()
+                                   : std::string("no display to open a window on (") + SDL_GetError() +
+                                         "); use --headless to run without one";
+    log("%s", g_startError.c_str());
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!config.headless && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+    // Without a display SDL falls back to drawing off screen: a window nobody can see.
+    g_startError = std::string("no display to open a window on (only SDL's ") + driver +
+                   " video driver is available); use --headless to run without one";
+    SDL_Quit();
     return false;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -90,7 +107,8 @@ bool startEngine(const AppConfig& config) {
     g_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!g_window) {
-      log("cannot open the window: %s", SDL_GetError());
+      g_startError = std::string("cannot open the window: ") + SDL_GetError();
+      log("%s", g_startError.c_str());
     } else {
       g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
       if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
@@ -98,6 +116,7 @@ bool startEngine(const AppConfig& config) {
   }
   g_started = true;
   if (!g_renderer || !Director::getInstance()->attachRenderer(g_renderer)) {
+    if (g_startError.empty()) g_startError = std::string("cannot start the renderer: ") + SDL_GetError();
     log("cannot start the renderer: %s", SDL_GetError());
     stopEngine();
     return false;
@@ -221,7 +240,7 @@ SDL_Window* engineWindow() { return g_window; }
 
 int Application::run(const AppConfig& config) {
   headless_ = config.headless;
-  if (!startEngine(config)) return 1;
+  if (!startEngine(config)) return 2;
   Director* director = Director::getInstance();
   int code = 0;
   if (!applicationDidFinishLaunching()) {

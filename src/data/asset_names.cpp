@@ -109,6 +109,8 @@ std::vector<std::string> resources() {
   return out;
 }
 
+const int* limitTitleGlyphs(int b) { return kLimitGlyphs[b >= 1 && b <= 10 ? b : 0]; }
+
 std::string yakuMovie(int j) {
   int n = 5;
   if ((j >= 1 && j <= 9) || (j >= 12 && j <= 14) || j == 45) n = 1;

@@ -24,4 +24,8 @@ std::vector<std::string> addonEntries();
 std::string yakuMovie(int j);
 std::string yakuLabel(int j);
 
+// The glyph picture numbers of limit title b (1..10), left to right, ended by 0: the title is drawn
+// from "ensyutsu/mangan_%02d/yakuman_%02d.png" (b, number). Outside 1..10 an empty row.
+const int* limitTitleGlyphs(int b);
+
 }  // namespace asset_names

@@ -2,8 +2,8 @@
 
 #include "profile/global.h"
 
-std::mutex postSnsMtx;
-std::condition_variable postSnsCv;
+std::mutex& postSnsMtx = *new std::mutex;
+std::condition_variable& postSnsCv = *new std::condition_variable;
 
 namespace share_state {
 

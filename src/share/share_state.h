@@ -10,8 +10,10 @@
 #include <condition_variable>
 #include <mutex>
 
-extern std::mutex postSnsMtx;
-extern std::condition_variable postSnsCv;
+// Both live for the whole process and are never destroyed: destroying a condition variable while the
+// share thread waits on it would block the program's exit until that wait ended.
+extern std::mutex& postSnsMtx;
+extern std::condition_variable& postSnsCv;
 
 namespace share_state {
 

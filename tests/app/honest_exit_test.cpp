@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/child_process.h"
@@ -67,6 +68,51 @@ TEST(HonestExitTest, AnOutputThatCannotBeWrittenEndsTheRunNonZero) {
   RunResult r = runCommand(autoplay(dir.file("data"), 2) + " 2>&1 >/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("cannot write the output"), std::string::npos) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// Standard error of a run, without the engine's trace lines.
+std::string errorLines(const std::string& output) {
+  std::string out, line;
+  for (size_t i = 0; i < output.size();) {
+    size_t nl = output.find('\n', i);
+    line = output.substr(i, nl == std::string::npos ? std::string::npos : nl - i);
+    i = nl == std::string::npos ? output.size() : nl + 1;
+    if (line.rfind("riichi-duel: ", 0) == 0) out += line + "\n";
+  }
+  return out;
+}
+
+TEST(StartUpRefusalTest, AWindowWithoutADisplayIsRefusedNeverRunInvisibly) {
+  TempDir dir;
+  for (const char* env : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=x11 DISPLAY=:9"}) {
+    SCOPED_TRACE(env);
+    RunResult r = runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + env + " timeout 60 " + gameBinary() +
+                             " --data " + dir.file("data") + " 2>&1");
+    EXPECT_EQ(r.status, 2) << r.output;
+    const std::string said = errorLines(r.output);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << r.output;  // one clear line
+    EXPECT_NE(said.find("display"), std::string::npos) << said;
+  }
+}
+
+TEST(StartUpRefusalTest, AnAssetFolderThatIsNotTheBakedTreeIsRefused) {
+  TempDir dir;
+  RunResult none = runCommand(gameBinary() + " --autoplay 1 --assets " + dir.path() + " --data " + dir.file("data") + " 2>&1");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(errorLines(none.output).find("no manifest.txt"), std::string::npos) << none.output;
+
+  // The manifest of the real tree, but only some of its files.
+  const std::string tree = std::string(RD_ASSET_DIR);
+  ASSERT_EQ(runCommand("cp " + tree + "/manifest.txt " + dir.path() + " && cp -r " + tree + "/text " + dir.path()).status, 0);
+  RunResult some = runCommand(gameBinary() + " --autoplay 1 --assets " + dir.path() + " --data " + dir.file("data") + " 2>&1");
+  EXPECT_EQ(some.status, 2);
+  const std::string said = errorLines(some.output);
+  EXPECT_NE(said.find("lacks"), std::string::npos) << some.output;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -165,4 +168,55 @@ TEST_F(WindowTest, OpensLetterboxesFollowsFocusAndClosesCleanly) {
   eng::stopEngine();
   EXPECT_EQ(eng::engineWindow(), nullptr);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+namespace {
+// Counts frames in the window's own loop; the window is minimised at the 10th and ends at the 20th.
+struct FrameCounter : eng::Layer {
+  std::atomic<int> frames{0};
+  bool init() override { return eng::Layer::init() && (scheduleUpdate(), true); }
+  void update(float) override {
+    const int frame = ++frames;
+    if (frame == 10) pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    if (frame == 20) eng::Director::getInstance()->end();
+  }
+};
+
+struct PausingWindowApp : eng::Application {
+  FrameCounter* counter = nullptr;
+  std::atomic<bool> paused{false};
+  bool applicationDidFinishLaunching() override {
+    eng::Scene* scene = eng::Scene::create();
+    counter = new FrameCounter();
+    counter->init();
+    counter->autorelease();
+    scene->addChild(counter);
+    eng::Director::getInstance()->runWithScene(scene);
+    return true;
+  }
+  void applicationDidEnterBackground() override {
+    eng::Director::getInstance()->pause();
+    paused = true;
+  }
+  void applicationWillEnterForeground() override {
+    paused = false;
+    eng::Director::getInstance()->resume();
+  }
+};
+}  // namespace
+
+TEST_F(WindowTest, AMinimisedWindowStopsItsFramesAndComesBack) {
+  PausingWindowApp app;
+  int frames_while_minimised = -1;
+  std::thread restore([&] {
+    while (!app.paused) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Whatever time passes now, no frame runs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    frames_while_minimised = app.counter->frames;
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  });
+  eng::AppConfig config;
+  EXPECT_EQ(app.run(config), 0);
+  restore.join();
+  EXPECT_EQ(frames_while_minimised, 10);
 }

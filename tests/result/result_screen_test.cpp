@@ -3,6 +3,7 @@
 #include <string>
 
 #include "result_fixture.h"
+#include "share/share_fixture.h"
 
 namespace {
 
@@ -139,9 +140,15 @@ TEST_F(ResultScreenTest, AShareButtonPacksTheWonHandAndGivesTheButtonsTheirDrawO
     ASSERT_NE(buttons[k], nullptr);
     z[k] = buttons[k]->getLocalZOrder();
   }
+  ShareEnvironment share;  // the picture and the share page stay in the test's folders
+  share.setUp();
+  share.failingOpener();
   t->sns_btn_r(2);
   EXPECT_EQ(t->sns_post_count, 1);
-  EXPECT_EQ(t->share_open, 0);  // there is no share dialog to wait for
+  EXPECT_EQ(t->share_open, 1);  // the share dialog is up; it closes when the page cannot open
+  ASSERT_TRUE(share.waitForHandBack());
+  EXPECT_EQ(t->share_open, 0);
+  share.tearDown();
   for (int k = 0; k < 3; k++) EXPECT_EQ(buttons[k]->getLocalZOrder(), z[k]) << "button " << k;
 
   const MainScene::SnsPost& post = t->sns_post_data;

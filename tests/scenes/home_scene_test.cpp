@@ -17,6 +17,7 @@
 #include "scenes_fixture.h"
 #include "support/committed_value.h"
 #include "ui/count_label.h"
+#include "ui/review.h"
 
 using eng::Headless;
 
@@ -208,9 +209,12 @@ TEST_F(Home, TheReviewPromptAMatchAskedForComesFirst) {
   Global::wallchip_add = 50;
   HomeScene* home = enter();
   EXPECT_FALSE(Global::disp_review);  // asked once
-  // The prompt is not built yet: nothing opens and the review is not marked as seen.
-  EXPECT_TRUE(dialogs(home).empty());
-  EXPECT_FALSE(Global::review_flg);
+  // The prompt opens first and is marked as seen; the offerwall chips wait for it.
+  std::vector<ModalLayer*> open = dialogs(home);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_NE(dynamic_cast<ModalToReview*>(open[0]), nullptr);
+  EXPECT_TRUE(Global::review_flg);
+  EXPECT_EQ(committedInt(db_, "review_flg"), 1);
   EXPECT_EQ(Global::wallchip_add, 50);
 }
 

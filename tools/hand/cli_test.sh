@@ -68,6 +68,18 @@ expect too_few 2 'the hand has 5 tiles' 12345m
 expect no_hand 2 'no hand given' --ron
 expect dora_count 2 'indicator(s) given' 123m456p789s11z555z --dora 1m2m
 
+# Output that cannot be written and cases that cannot be read end with status 1 and the reason.
+check_failure() {
+  local name=$1 want=$2 rc=$3 err=$4
+  if [ "$rc" != 1 ] || [[ "$err" != *"$want"* ]]; then
+    echo "FAIL $name: status $rc (want 1), standard error: $err"
+    fails=$((fails + 1))
+  fi
+}
+err=$("$bin" 19m19p19s1234567z 2>&1 >/dev/full); check_failure full_output 'cannot write the output' $? "$err"
+err=$(printf '19m19p19s1234567z\n' | "$bin" --batch 2>&1 >/dev/full); check_failure full_batch 'cannot write the output' $? "$err"
+err=$("$bin" --batch 2>&1 >/dev/null </); check_failure unreadable_cases 'reading the cases failed' $? "$err"
+
 if [ "$fails" -gt 0 ]; then
   echo "$fails check(s) failed"
   exit 1

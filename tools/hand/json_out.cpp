@@ -22,10 +22,11 @@ void JsonOut::reserve(size_t n) {
   }
 }
 
-void JsonOut::flush() {
-  if (len_) std::fwrite(buf_, 1, len_, stdout);
+bool JsonOut::flush() {
+  if (len_ && std::fwrite(buf_, 1, len_, stdout) != len_) failed_ = true;
   len_ = 0;
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) failed_ = true;
+  return !failed_;
 }
 
 void JsonOut::raw(const char* s) { raw_n(s, std::strlen(s)); }

@@ -36,7 +36,8 @@ class JsonOut {
   void begin_array();
   void end_array();
   void comma_if_needed();
-  void flush();
+  // Writes what is buffered; false once any write to standard output has failed.
+  bool flush();
 
  private:
   void reserve(size_t n);
@@ -44,4 +45,5 @@ class JsonOut {
   size_t len_ = 0, cap_ = 0;
   bool first_[16] = {};
   int depth_ = 0;
+  bool failed_ = false;
 };

@@ -3,7 +3,9 @@
 //                    [--ippatsu] [--rinshan] [--last] [--dora TILES] [--ura TILES]
 //   riichi-duel-hand --batch      (one case per line on standard input, one JSON object per line out)
 // 14 tiles in all (concealed + 3 per meld): the last is the winning tile and the win is judged;
-// 13 tiles: the waits are listed. Errors print {"error": "..."} and exit with status 2.
+// 13 tiles: the waits are listed. Errors print {"error": "..."} and exit with status 2; output that
+// cannot be written, or cases that cannot be read, end with status 1.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,15 +98,16 @@ int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
     else if (n == 0) print_error(out, "empty case");
     else run_case(fresh, t, n, words, out);
   }
+  if (std::ferror(stdin)) {
+    std::fprintf(stderr, "riichi-duel-hand: reading the cases failed: %s\n", std::strerror(errno));
+    return 1;
+  }
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv, JsonOut& out) {
   static const TableModel fresh;
   static TableModel table;
-  JsonOut out;
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -118,4 +121,18 @@ int main(int argc, char** argv) {
       return run_batch(fresh, table, out);
     }
   return run_case(fresh, table, argc - 1, argv + 1, out);
+}
+
+}  // namespace
+
+// Every status is honest: output that could not be written ends with 1, whatever was judged.
+int main(int argc, char** argv) {
+  JsonOut out;
+  errno = 0;
+  int status = run(argc, argv, out);
+  if (!out.flush()) {
+    std::fprintf(stderr, "riichi-duel-hand: cannot write the output: %s\n", errno ? std::strerror(errno) : "write error");
+    if (status == 0) status = 1;
+  }
+  return status;
 }

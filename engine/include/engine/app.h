@@ -29,6 +29,7 @@ class Application {
   // The application of the process (the last one constructed), or null.
   static Application* getInstance();
   // Called once the window, renderer and engine exist: build and run the first scene. False ends.
+  // (run() answers 2 when the engine itself cannot start, 1 when this hook fails.)
   virtual bool applicationDidFinishLaunching() = 0;
   // The window was minimised or lost focus.
   virtual void applicationDidEnterBackground() {}
@@ -50,8 +51,11 @@ class Application {
 
 // Starts SDL video (+ image, ttf) for the engine: headless uses the dummy driver and the software
 // renderer. Creates the window (unless headless) and the renderer, attaches it to the director.
-// False when SDL cannot start (logged).
+// False when SDL cannot start (logged). A window needs a real display: SDL's off-screen and dummy
+// drivers are refused there (a game that runs invisibly is of no use to anyone).
 bool startEngine(const AppConfig& config);
+// Why the last startEngine failed, in one sentence ("" when it did not).
+const std::string& engineStartError();
 // Frees the scene graph, caches, renderer, window and SDL. Safe to call twice.
 void stopEngine();
 // True between startEngine and stopEngine.
