@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -84,7 +85,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     if (!want(0)) return false;
   } else if (name == "until") {
     c.kind = ScriptCommand::Kind::Until;
-    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene and optional seconds", false;
+    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene or dialog and optional seconds", false;
     c.file = w[1];
     c.seconds = 30;
     if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))
@@ -235,7 +236,13 @@ bool tap_button(const ScriptCommand& c) {
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  // The name is a scene's or an open dialog's (a dialog that comes after a server's answer).
+  auto reached = [&] {
+    eng::Scene* scene = director->getRunningScene();
+    const std::vector<std::string> open = script_view::dialogs(scene);
+    return script_view::sceneName(scene) == c.file || std::find(open.begin(), open.end(), c.file) != open.end();
+  };
+  for (long f = 0; !reached(); f++) {
     if (f >= frames) {
       std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
                    script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
