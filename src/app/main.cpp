@@ -18,6 +18,7 @@
 #include "scenes/home_scene.h"
 #include "scenes/splash_scene.h"
 #include "table/match_modes.h"
+#include "ui/save_failure_notice.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int runGame(const rd::Settings& settings) {
   config.screenshot = settings.screenshot;
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
+  if (!settings.headless) save_failure_notice::install();  // a failed save is told on screen, once
   RiichiDuelApp app;
   int status = app.run(config);
   if (!eng::engineStartError().empty()) std::fprintf(stderr, "riichi-duel: %s\n", eng::engineStartError().c_str());
