@@ -1,6 +1,7 @@
 #include "app/script_driver.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/lifecycle.h"
 #include "app/script_open.h"
@@ -239,16 +241,28 @@ bool tap_button(const ScriptCommand& c) {
   return false;
 }
 
+// True when the running scene, or one of its open dialogs, is `name`.
+bool showing(const std::string& name) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (script_view::sceneName(scene) == name) return true;
+  for (const std::string& d : script_view::dialogs(scene))
+    if (d == name) return true;
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  // Frames keep pace with the clock here: what is waited for may be a reply of the game server.
+  const auto start = std::chrono::steady_clock::now();
+  for (long f = 0; !showing(c.file); f++) {
     if (f >= frames) {
       std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
                    script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
       return false;
     }
     eng::Headless::step(1);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long long>((f + 1) * 1e6 / 60)));
   }
   return true;
 }
