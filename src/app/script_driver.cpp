@@ -1,6 +1,7 @@
 #include "app/script_driver.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/lifecycle.h"
 #include "app/script_view.h"
@@ -232,16 +234,30 @@ bool tap_button(const ScriptCommand& c) {
   return false;
 }
 
+bool has_button(const std::string& picture) {
+  for (const script_view::Button& b : script_view::buttons(eng::Director::getInstance()->getRunningScene()))
+    if (b.picture == picture) return true;
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  // A picture name waits for that button; what brings it may be a worker thread handing back, which
+  // needs real time, so every frame of that wait also gives the clock a millisecond.
+  const bool button = c.file.find('/') != std::string::npos;
+  for (long f = 0; button ? !has_button(c.file) : script_view::sceneName(director->getRunningScene()) != c.file; f++) {
     if (f >= frames) {
-      std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
-                   script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
+      if (button)
+        std::fprintf(stderr, "riichi-duel: line %d: no button %s after %g s; visible: %s\n", c.line, c.file.c_str(),
+                     c.seconds, visible_buttons().c_str());
+      else
+        std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
+                     script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
       return false;
     }
     eng::Headless::step(1);
+    if (button) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }
