@@ -15,6 +15,7 @@ int leftover_count(int nokori_min) { return nokori_min < 0 ? 0 : nokori_min > 14
 }  // namespace
 
 void TableModel::com_sute1(int seat) {
+  nokori_chk_r();  // a complete hand's partial reading is worked out only now
   com_sute_idx = -1;
   com_keep_flag = 0;
   for (int& k : com_keep) k = -1;

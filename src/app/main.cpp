@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/demo_scene.h"
 #include "app/exit_status.h"
 #include "app/lifecycle.h"
 #include "app/script_driver.h"
@@ -17,20 +16,27 @@
 #include "profile/global.h"
 #include "result/match_exit.h"
 #include "scenes/home_scene.h"
+#include "scenes/splash_scene.h"
 #include "table/match_modes.h"
+#include "ui/save_failure_notice.h"
 
 namespace {
 
 MatchModes g_match;  // --match / --autoplay, taken out of the arguments first
-bool g_demo = false;  // show the engine's demo scene instead of a table
 
 // The application's lifecycle hooks.
 class RiichiDuelApp : public GameApplication {
  public:
   bool applicationDidFinishLaunching() override {
-    // The table writes the profile at the end of a hand: it must start from the stored one.
-    Global::loadData();
-    eng::Scene* first = g_demo ? rd::DemoScene::createScene() : matchFirstScene(g_match);
+    eng::Scene* first = nullptr;
+    if (g_match.match) {
+      // The table writes the profile at the end of a hand: it must start from the stored one.
+      Global::loadData();
+      first = matchFirstScene(g_match);
+    } else {
+      // The splash loads the profile, asks the game server and leads on to the title.
+      first = SplashScene::createScene();
+    }
     if (!first) return false;
     eng::Director::getInstance()->runWithScene(first);
     return true;
@@ -38,17 +44,12 @@ class RiichiDuelApp : public GameApplication {
 };
 
 int runGame(const rd::Settings& settings) {
-  // Until the title and home menus exist the window opens straight onto a table (opponent 1, default
-  // stacking, the free table); a headless screenshot without --match shows the engine's demo scene.
-  if (!g_match.match) {
-    if (settings.headless) g_demo = true;
-    else g_match.game = GameInfo{1, 0, 1};
-  }
   eng::AppConfig config;
   config.headless = settings.headless;
   config.screenshot = settings.screenshot;
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
+  if (!settings.headless) save_failure_notice::install();  // a failed save is told on screen, once
   RiichiDuelApp app;
   int status = app.run(config);
   if (!eng::engineStartError().empty()) std::fprintf(stderr, "riichi-duel: %s\n", eng::engineStartError().c_str());

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/lifecycle.h"
+#include "app/script_open.h"
 #include "app/script_view.h"
 #include "engine/director.h"
 #include "engine/event.h"
@@ -91,6 +92,12 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     c.seconds = 30;
     if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))
       return why = "until wants seconds 0..100000 after the scene", false;
+  } else if (name == "open") {
+    c.kind = ScriptCommand::Kind::Open;
+    if (!want(1)) return false;
+    if (!script_open::known(w[1]))
+      return why = "open wants HomeScene, ModalGameSelect, ModalGameSelectItem or ModalShop", false;
+    c.file = w[1];
   } else if (name == "frames") {
     c.kind = ScriptCommand::Kind::Frames;
     if (!want(1)) return false;
@@ -280,6 +287,12 @@ bool run_command(const ScriptCommand& c) {
       return true;
     case ScriptCommand::Kind::Until:
       return run_until(c);
+    case ScriptCommand::Kind::Open: {
+      std::string why;
+      if (script_open::open(c.file, why)) return true;
+      std::fprintf(stderr, "riichi-duel: line %d: %s\n", c.line, why.c_str());
+      return false;
+    }
     case ScriptCommand::Kind::Frames:
       eng::Headless::step(c.frames);
       return true;

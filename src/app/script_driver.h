@@ -7,6 +7,8 @@
 //   key NAME            press and release a key (escape, enter, space, left, right, up, down, a-z, 0-9)
 //   background, foreground  the window losing and regaining the focus, through the app's hooks
 //   until SCENE [SECONDS]   frames until the running scene is SCENE (at most 30 s of game time)
+//   open NAME           the home menu (HomeScene), or a menu's first dialog on the running scene
+//                       (ModalGameSelect, ModalGameSelectItem, ModalShop)
 //   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
 //   dump                one JSON line: the scene, its dialogs and buttons, the table, the chips
 // Blank lines and lines starting with `#` are skipped. A command that cannot be done ends the script
@@ -23,13 +25,13 @@
 namespace rd {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapButton, Key, Background, Foreground, Until, Frames, Wait, Shot, Match, Seed, Dump };
+  enum class Kind { Tap, TapButton, Key, Background, Foreground, Until, Open, Frames, Wait, Shot, Match, Seed, Dump };
   Kind kind = Kind::Dump;
   int line = 0;          // line number in the file, for messages
   float x = 0, y = 0;    // tap
   int frames = 0;        // frames
   float seconds = 0;     // wait, until
-  std::string file;      // shot; tapbutton's picture; until's scene
+  std::string file;      // shot; tapbutton's picture; until's scene; what open opens
   int index = 1;         // tapbutton: which of the matching buttons, from 1
   int key = 0;           // key: the engine's key code
   GameInfo game;         // match

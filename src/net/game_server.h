@@ -3,7 +3,6 @@
 // or hostile server costs the player a few seconds at most.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace game_server {
@@ -15,11 +14,14 @@ constexpr const char* ADD_CHARA_ARCHIVE_PATH = "/kestor/dl/add_chara.zip";
 // Seconds to connect, and without a received byte, before a request is given up.
 constexpr double CONNECT_TIMEOUT = 3;
 constexpr double READ_TIMEOUT = 5;
+// Seconds a whole transfer may take however it trickles: the two small replies, and the archive.
+constexpr double SMALL_REPLY_DEADLINE = 10;
+constexpr double ARCHIVE_DEADLINE = 50;
 
 // Largest reply bodies taken: the settings text and the list are small, the archive holds pictures.
-constexpr size_t LOGIN_MAX_BODY = 64 * 1024;
-constexpr size_t ADD_CHARA_LIST_MAX_BODY = 256 * 1024;
-constexpr size_t ADD_CHARA_ARCHIVE_MAX_BODY = 32 * 1024 * 1024;
+constexpr long long LOGIN_MAX_BODY = 64 * 1024;
+constexpr long long ADD_CHARA_LIST_MAX_BODY = 256 * 1024;
+constexpr long long ADD_CHARA_ARCHIVE_MAX_BODY = 32 * 1024 * 1024;
 
 // "http://" + host + path.
 std::string url(const std::string& host, const char* path);

@@ -6,8 +6,10 @@ namespace {
 
 void initBanner(const char* slot, const std::string& location_id, const std::string& ad_type,
                 const std::string& horizontal, const std::string& vertical, int width, int height, float scale) {
-  eng::log("banner %s: init %s %s %s %s %dx%d x%.2f (no ads on the desktop)", slot, location_id.c_str(),
-           ad_type.c_str(), horizontal.c_str(), vertical.c_str(), width, height, static_cast<double>(scale));
+  // The location id is a vendor setting: only its length is logged.
+  eng::log("banner %s: init (location id of %zu characters) %s %s %s %dx%d x%.2f (no ads on the desktop)", slot,
+           location_id.size(), ad_type.c_str(), horizontal.c_str(), vertical.c_str(), width, height,
+           static_cast<double>(scale));
 }
 
 void bannerCall(const char* slot, const char* what) { eng::log("banner %s: %s", slot, what); }

@@ -8,6 +8,7 @@ bool g_pending = false;
 bool g_failed = false;
 bool g_told = false;
 std::string g_first;
+void (*g_listener)() = nullptr;
 }  // namespace
 
 void noteFailure() {
@@ -16,7 +17,10 @@ void noteFailure() {
   g_failed = true;
   g_first = eng::UserDefault::getInstance()->lastWriteError();
   if (g_first.empty()) g_first = "the profile cannot be saved";
+  if (g_listener) g_listener();
 }
+
+void setFirstFailureListener(void (*listener)()) { g_listener = listener; }
 
 void noteWholeProfileSaved() { g_pending = false; }
 bool wholeProfilePending() { return g_pending; }

@@ -20,6 +20,8 @@ bool anyFailed();
 const std::string& firstFailure();
 // True once, after the first failure: the screen tells the player then.
 bool takeNotice();
+// Called once, at the first failure (the window's notice queues itself here); null: nobody listens.
+void setFirstFailureListener(void (*listener)());
 // Forgets everything (tests).
 void reset();
 

@@ -9,6 +9,7 @@
 #include "engine/movie.h"
 #include "profile/global.h"
 #include "table/main_scene.h"
+#include "table/meld_look.h"
 #include "ui/count_label.h"
 
 namespace {
@@ -216,6 +217,8 @@ void MainScene::result_show_r() {
   for (int k = 0; k < 4; k++) {
     const int kind = naki_kind[w][k];
     const int tiles = kind >= 2 ? 4 : 3;
+    int shown[4];
+    const int claimed = meld_look::show_order(naki_tiles[w][k], kind, shown);
     if (k > 0 && k < m) x += kSetSpace;
     for (int j = 0; j < 4; j++) {
       const int body = tag_base[TAG_RESULT_NAKI] + 4 * k + j, face = tag_base[TAG_RESULT_NAKI_FACE] + 4 * k + j;
@@ -224,7 +227,10 @@ void MainScene::result_show_r() {
         continue;
       }
       const bool back = kind == 3 && (j == 0 || j == 2);  // a closed kong: back, face, back, face
-      result_place_tile(body, face, naki_tiles[w][k][j], back, sx(x), sy(kHandY));
+      result_place_tile(body, face, shown[j], back, sx(x), sy(kHandY));
+      const eng::Color3B tint = j == claimed ? meld_look::claimed_tint(w, kind) : eng::Color3B(255, 255, 255);
+      for (int tag : {body, face})
+        if (eng::Node* n = getChildByTag(tag)) n->setColor(tint);
       x += kHandPitch;
     }
   }
@@ -261,6 +267,11 @@ void MainScene::result_show_r() {
   // A drawn hand won nothing: the names its evaluation found (riichi, the last discard...) are no
   // yaku of anybody's win and would read as if it had been won.
   if (result_yaku_text) result_yaku_text->setVisible(!player_win && !drawn);
+  // A drawn hand that paid all-terminal discards says so where the yaku would stand, with its points.
+  if (nagashi_label) {
+    nagashi_label->setVisible(drawn && nagashi_seat >= 0);
+    nagashi_label->setPosition(sx(1200), sy(780));
+  }
 
   // Sharing and going on belong to the player's wins.
   if (sns_invite_label)

@@ -23,6 +23,7 @@ void TableModel::reading_reset() {
   jyun_num = 0;
   jyun_start_num = 0;
   yakuhai_num = 0;
+  anko_num = 0;
   for (int i = 0; i < 4; i++) koutsu_hai[i] = jyun_start[i] = shoku_koutsu[i] = -1;
   for (int& v : yakuhai) v = 0;
   atama_hai = -1;
@@ -59,6 +60,7 @@ void TableModel::reading_store(ReadingSave& s) const {
   s.kaze_num = kaze_num;
   s.peikou_num = peikou_num;
   s.ittsu_flag = ittsu_flag;
+  s.anko_num = anko_num;
 }
 
 void TableModel::reading_load(const ReadingSave& s) {
@@ -82,6 +84,7 @@ void TableModel::reading_load(const ReadingSave& s) {
   kaze_num = s.kaze_num;
   peikou_num = s.peikou_num;
   ittsu_flag = s.ittsu_flag;
+  anko_num = s.anko_num;
 }
 
 // Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
@@ -174,24 +177,21 @@ void TableModel::an_chk(int seat, int win_tile) {
         break;
       }
     }
-    triplet_take(seat, n, win, called);
+    triplet_take(seat, n, called ? 0 : n + 1 == win && agari_arg == 1 ? 2 : 1);
   }
 }
 
-// Records a triplet of kind n (called: one of the seat's own sets, its fu counted already) and
-// takes its tiles.
-void TableModel::triplet_take(int seat, int n, int win, bool called) {
+// Records a triplet of kind n and takes its tiles. fu 0: one of the seat's own sets, its fu counted
+// already; 1 concealed; 2 completed by the claimed tile: an open triplet.
+void TableModel::triplet_take(int seat, int n, int fu) {
   int* w = chk_cnt_work;
   {
     w[n] -= 3;
     if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
     koutsu_num++;
     bool yaochu = n >= 27 || kind_terminal(n);
-    if (!called) {
-      int fu = yaochu ? 8 : 4;
-      if (n + 1 == win && agari_arg == 1) fu /= 2;  // completed by the claimed tile: an open triplet
-      hu[seat] += fu;
-    }
+    if (fu) hu[seat] += (yaochu ? 8 : 4) / fu;
+    if (fu == 1) anko_num++;
     if (yakuhai_num < 6 && n == 26 + ba_kaze) yakuhai[yakuhai_num++] = 4;
     if (yakuhai_num < 6 && (n == 26 + ji_kaze[seat] || (n == 27 && ba_kaze >= 2 && oya[seat])))
       yakuhai[yakuhai_num++] = 5;
@@ -350,38 +350,6 @@ void TableModel::pair_stage(int seat, int pk) {
   if (pk == 26 + ba_kaze) hu[seat] += 2;
 }
 
-// The reading record of one split found by the search: pair pk, the seat's own sets, then the sets
-// found (kind * 2 + 1 a triplet, kind * 2 a sequence) in ascending order, equal sequences doubled.
-void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
-                             const int* found, int nfound, int win_tile) {
-  int* w = chk_cnt_work;
-  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
-  w[pk] -= 2;
-  hu[seat] = set_fu;
-  toitsu_num = 0;
-  reading_reset();
-  pair_stage(seat, pk);
-  const int win = norm(win_tile);
-  for (int k = 0; k < 4; k++) {
-    naki_hai_work[k] = -1, naki_kind_work[k] = -1;
-    int kind = set_kind[k], key = set_key[k];
-    if (kind == 0) sequence_take(key, false);
-    else if (kind >= 1 && kind <= 3) triplet_take(seat, key - 1, win, true);
-  }
-  naki_left = 0;
-  for (int i = 0; i < nfound; i++) {
-    int k = found[i] / 2;
-    if (found[i] & 1) {
-      triplet_take(seat, k, win, false);
-    } else if (i + 1 < nfound && found[i + 1] == found[i]) {
-      sequence_take(k, true);
-      i++;
-    } else {
-      sequence_take(k, false);
-    }
-  }
-}
-
 // Whether 13 tiles (kind counts; the no tile ignored) split into sets and one wait: a single
 // (4 sets + 1), a pair and a two-tile wait (pair, adjacent or one-gap), or six pairs and a single.
 // *shape gets the wait shape of the split found (1 single, 2 dual pung, 3 two-sided, 4 closed,
@@ -452,95 +420,14 @@ void TableModel::set_player_act(int idx) {
   act_list_r();
 }
 
-int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
-                            const int* set_kind) {
-  // 1. Load.
-  std::memset(chk_cnt, 0, sizeof chk_cnt);
-  unsigned long long kinds = 0;  // bit k: kind k present
-  for (int i = 0; i < 14; i++) {
-    int c = (i == 13 && ron < 2) ? extra : tiles[i];
-    if (c < 0 || c > 40) c = 0;
-    agari_hai_work[i] = c;
-    int n = norm(c);
-    tehai_work_a[i] = n;
-    chk_cnt[n]++;
-    if (n > 0) kinds |= 1ULL << (n - 1);
-  }
-  tehai_change_r(seat + 4);
-  int win_tile = ron < 2 ? extra : tiles[13];
-  // The kinds present, ascending: every reading's counts stay zero for the others.
-  present_num = 0;
-  for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
-
-  // 2. Reset.
-  agari_flag = agari_any = tenpai_flag = machi_kind = 0;
-  nokori_min = 14;
-  machi_sute = -1;
-  for (int& v : nokori_hai) v = -1;
-  machi_kind_best = 0;
-  kokushi_flag = 0;
-
-  // 3. Nine kinds.
-  int orphans = 0;
-  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
-  if (kyushu[seat] != 2)
-    kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
-
-  // 4. Thirteen orphans.
+// The greedy readings of a hand that is not complete (or, for nokori_chk_r, of one that is): for
+// each pair candidate in two passes (sequences first, then triplets first) the sets are taken and
+// the leftovers classified: whether one discard leaves the hand ready, its wait, and the best
+// partial reading (nokori_min, nokori_hai) the opponent's discard chooser works on.
+void TableModel::partial_readings(int seat, int sets, const int* set_key, const int* set_kind, int win_tile,
+                                  bool closed, bool complete) {
   int* w = chk_cnt_work;
-  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
-  bool kokushi_done = false, kokushi_win = false;
-  {
-    int distinct = 0;
-    bool pair = false;
-    for (int k : kOrphans) {
-      if (w[k] <= 0) continue;
-      distinct++;
-      if (!pair && w[k] >= 2) {
-        w[k] -= 2;
-        pair = true;
-      } else {
-        w[k] -= 1;
-      }
-    }
-    auto lowest_left = [&] {
-      for (int k = 0; k < 40; k++)
-        if (w[k] > 0) return k;
-      return -1;
-    };
-    if (distinct == 13 && pair) {
-      kokushi_flag = 1;
-      kokushi_done = kokushi_win = true;
-    } else if (distinct == 13 || (distinct == 12 && pair)) {
-      machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
-      machi_sute = lowest_left();
-      tenpai_flag = 1;
-      kokushi_done = true;
-    } else if (distinct >= 10 && 14 - distinct < nokori_min) {
-      nokori_min = 14 - distinct;
-      int n = 0;
-      for (int k = 0; k < 38 && n < 14; k++)
-        for (int c = w[k]; c > 0 && n < 14; c--) nokori_hai[n++] = k;
-    }
-  }
-
-  // 5. Fu of the seat's own sets.
-  int set_fu = 0;
-  for (int k = 0; k < 4; k++) {
-    int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
-    switch (set_kind[k]) {
-      case 1: set_fu += yaochu ? 4 : 2; break;
-      case 2: set_fu += yaochu ? 16 : 8; break;
-      case 3: set_fu += yaochu ? 32 : 16; break;
-      default: break;
-    }
-  }
-  hu[seat] = set_fu;
-
-  // 6. Readings.
-  bool chosen = false;
-  ReadingSave scored[8];  // distinct complete readings scored so far
-  int scored_num = 0;
+  int set_fu = hu[seat];
   bool last_single = false;  // the last reading examined was a single candidate's
   struct {
     int pass = -1, left = 0, hu = 0, naki_left = 0;
@@ -555,42 +442,8 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     }
     return false;
   };
-  // Scores the complete reading now in the record; true when it was kept with two doubled sequences.
-  auto score_reading = [&]() -> bool {
-    for (int i = 0; i < koutsu_num && i < 4; i++)
-      if (koutsu_hai[i] == atama_hai && atama_hai >= 0) return false;  // a pair inside a triplet
-    agari_any = 1;
-    for (int s = 0; s < 3 && !ittsu_flag && jyun_start_num >= 3; s++) {
-      int got = 0;
-      for (int j = 0; j < jyun_start_num; j++) {
-        int v = jyun_start[j];
-        if (v == 9 * s) got |= 1;
-        else if (v == 9 * s + 3) got |= 2;
-        else if (v == 9 * s + 6) got |= 4;
-      }
-      if (got == 7) ittsu_flag = 1;
-    }
-    hu_save[seat] = hu[seat];
-    // The same reading found again (the other pass often finds it) scores the same and can never
-    // become the chosen one: it is scored once.
-    ReadingSave& cur = scored[scored_num < 8 ? scored_num : 7];
-    reading_store(cur);
-    cur.hu_reading = hu[seat];
-    for (int i = 0; i < scored_num && i < 8; i++)
-      if (&scored[i] != &cur && std::memcmp(&scored[i], &cur, offsetof(ReadingSave, han_score)) == 0) return false;
-    if (scored_num < 8) scored_num++;
-    yaku_chk_r(seat, agari_hai_work, jyun[seat]);
-    int h = han[seat], f = hu[seat];
-    if (!chosen || h > agari_best.han_score || (h == agari_best.han_score && f > agari_best.hu_score)) {
-      chosen = true;
-      agari_best = cur;
-      agari_best.han_score = h;
-      agari_best.hu_score = f;
-      return peikou_num == 2;
-    }
-    return false;
-  };
-  for (int pass = 0; pass < 2 && !kokushi_done; pass++) {
+  bool doubled_seen = false;  // a complete reading with two doubled sequences ends its pass
+  for (int pass = 0; pass < 2; pass++) {
     for (int pi = 0; pi < present_num; pi++) {
       const int pk = present[pi];
       hu[seat] = set_fu;
@@ -690,7 +543,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
           machi_sute = discard;
           tenpai_flag = 1;
         }
-        if (!(menzen(seat) && koutsu_num == 4 && machi_kind_best == 1)) {
+        if (!(closed && koutsu_num == 4 && machi_kind_best == 1)) {
           if (left < nokori_min || (wait == 3 && machi_kind_best != 3)) {
             nokori_min = left;
             int n = 0;
@@ -707,54 +560,19 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
           if (machi_sute < 0) machi_sute = nokori_hai[1];
         }
       }
-      // 6.7 A complete reading is scored.
+      // A complete reading (only a hand judged complete has one) with two doubled sequences is the
+      // best of its pass: the rest of the pass is not read.
       if (left != 0 || naki_left != 0) continue;
-      if (score_reading()) break;  // two doubled sequences kept: nothing later in this pass beats it
-    }
-  }
-
-  // The two passes read greedily and miss a few complete hands (1s 2222s 333s 44s 55s 88s is
-  // 123 222 345 345 88). When neither found one, every way of splitting the tiles into sets is
-  // searched, and each is scored like the readings above.
-  if (!chosen && !kokushi_done) {
-    for (int pi = 0; pi < present_num; pi++) {
-      const int pk = present[pi], held = chk_cnt[pk + 1];
-      if (held < 2 || pk == KIND_NONE || pair_refused(pk, held)) continue;
-      int base[40];
-      if (!counts_without_own_sets(base, set_key, set_kind) || base[pk] < 2) continue;
-      base[pk] -= 2;
-      int found[4], nfound = 0;  // sets found: kind * 2 + (1 for a triplet)
-      auto each_split = [&](auto&& self, int from) -> void {
-        int k = from;
-        while (k < 40 && base[k] == 0) k++;
-        if (k == 40) {
-          build_split(seat, pk, set_fu, set_key, set_kind, found, nfound, win_tile);
-          score_reading();
-          return;
-        }
-        if (nfound == 4 || k >= 34) return;
-        if (base[k] >= 3) {
-          base[k] -= 3;
-          found[nfound++] = k * 2 + 1;
-          self(self, k);
-          nfound--;
-          base[k] += 3;
-        }
-        if (k < 27 && kind_rank(k) <= 6 && base[k + 1] > 0 && base[k + 2] > 0) {
-          base[k]--, base[k + 1]--, base[k + 2]--;
-          found[nfound++] = k * 2;
-          self(self, k);
-          nfound--;
-          base[k]++, base[k + 1]++, base[k + 2]++;
-        }
-      };
-      each_split(each_split, 0);
+      if (peikou_num == 2 && !doubled_seen) {
+        doubled_seen = true;
+        break;
+      }
     }
   }
 
   // Likewise the greedy readings miss a few ready hands (222345556677s + 2z waits on 2z alone).
   // When nothing was found ready or complete, the tiles are searched for a ready split.
-  if (!chosen && !kokushi_done && !tenpai_flag) {
+  if (!complete && !tenpai_flag) {
     int base[40];
     bool ok = counts_without_own_sets(base, set_key, set_kind);
     int real = 0;
@@ -789,7 +607,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     }
   }
 
-  if (last_single && !(kokushi_win || chosen)) {
+  if (last_single && !complete) {
     reading_load(single.rec);
     hu[seat] = single.hu;
     naki_left = single.naki_left;
@@ -799,17 +617,133 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     std::memcpy(naki_kind_work, single.kind, sizeof single.kind);
   }
 
+}
+
+// Thirteen orphans on chk_cnt: the orphan kinds held (the first held twice is the pair) in *distinct;
+// returns 2 complete, 1 ready (13 distinct, or 12 and the pair), 0 otherwise. chk_cnt_work keeps what
+// is not part of it; from 10 distinct kinds on the leftovers become the best partial reading when
+// they are fewer.
+int TableModel::kokushi_read(int* distinct_out) {
+  int* w = chk_cnt_work;
+  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
+  int distinct = 0;
+  bool pair = false;
+  for (int k : kOrphans) {
+    if (w[k] <= 0) continue;
+    distinct++;
+    if (!pair && w[k] >= 2) {
+      w[k] -= 2;
+      pair = true;
+    } else {
+      w[k] -= 1;
+    }
+  }
+  *distinct_out = distinct;
+  if (distinct == 13 && pair) return 2;
+  if (distinct == 13 || (distinct == 12 && pair)) return 1;
+  if (distinct >= 10 && 14 - distinct < nokori_min) {
+    nokori_min = 14 - distinct;
+    int n = 0;
+    for (int k = 0; k < 38 && n < 14; k++)
+      for (int c = w[k]; c > 0 && n < 14; c--) nokori_hai[n++] = k;
+  }
+  return 0;
+}
+
+int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int sets, const int* set_key,
+                            const int* set_kind) {
+  // 1. Load.
+  std::memset(chk_cnt, 0, sizeof chk_cnt);
+  unsigned long long kinds = 0;  // bit k: kind k present
+  for (int i = 0; i < 14; i++) {
+    int c = (i == 13 && ron < 2) ? extra : tiles[i];
+    if (c < 0 || c > 40) c = 0;
+    agari_hai_work[i] = c;
+    int n = norm(c);
+    tehai_work_a[i] = n;
+    chk_cnt[n]++;
+    if (n > 0) kinds |= 1ULL << (n - 1);
+  }
+  tehai_change_r(seat + 4);
+  int win_tile = ron < 2 ? extra : tiles[13];
+  // The kinds present, ascending: every reading's counts stay zero for the others.
+  present_num = 0;
+  for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
+
+  // 2. Reset.
+  agari_flag = agari_any = tenpai_flag = machi_kind = 0;
+  nokori_min = 14;
+  machi_sute = -1;
+  for (int& v : nokori_hai) v = -1;
+  machi_kind_best = 0;
+  kokushi_flag = 0;
+  nokori_pending = 0;
+
+  // 3. Nine kinds.
+  int orphans = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  if (kyushu[seat] != 2)
+    kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
+
+  // 4. Thirteen orphans.
+  int distinct = 0;
+  const int kokushi = kokushi_read(&distinct);
+  if (kokushi == 1) {
+    machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
+    for (int k = 0; k < 40 && machi_sute < 0; k++)
+      if (chk_cnt_work[k] > 0) machi_sute = k;
+    tenpai_flag = 1;
+  }
+
+  // 5. Fu of the seat's own sets.
+  int set_fu = 0;
+  for (int k = 0; k < 4; k++) {
+    int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
+    switch (set_kind[k]) {
+      case 1: set_fu += yaochu ? 4 : 2; break;
+      case 2: set_fu += yaochu ? 16 : 8; break;
+      case 3: set_fu += yaochu ? 32 : 16; break;
+      default: break;
+    }
+  }
+  hu[seat] = set_fu;
+
+  // 6. Readings: a complete hand is read in every way and the best reading kept; any other hand is
+  // read greedily for readiness and the best partial reading.
+  bool chosen = false;
+  if (kokushi == 0) {
+    chosen = agari_only(agari_hai_work, extra, 2, sets, set_key, set_kind) &&
+             choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    if (chosen) {
+      nokori_pending = 1;
+      pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
+      std::memcpy(pending_key, set_key, sizeof pending_key);
+      std::memcpy(pending_kind, set_kind, sizeof pending_kind);
+      std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+    } else {
+      partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
+    }
+  }
+
   // 7. Finish.
   int result = 0;
-  if (kokushi_win || chosen) {
-    if (kokushi_win) {
+  if (kokushi == 2 || chosen) {
+    if (kokushi == 2) {
       reading_reset();
       toitsu_num = 0;
       chanta_flag = some_flag = 0;
+      kokushi_flag = 1;
+      hu[seat] = hu_save[seat] = set_fu;
+      YakuFacts f;
+      yaku_facts(seat, agari_hai_work, jyun[seat], f);
+      machi_kind_save[seat] = f.thirteen ? 6 : 1;
+      yaku_score(f);
+      agari_best.hu_score = hu[seat];
       hu[seat] = set_fu;
     } else {
       reading_load(agari_best);
       hu[seat] = agari_best.hu_reading;
+      machi_kind_save[seat] = agari_best.machi;
     }
     agari_flag = agari_any = 1;
     result = 2;
@@ -822,4 +756,35 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   }
   hu_save[seat] = hu[seat];
   return result;
+}
+
+void TableModel::nokori_chk_r() {
+  if (!nokori_pending) return;
+  nokori_pending = 0;
+  // Only the partial reading is wanted: everything else the greedy readings write is put back.
+  ReadingSave rec;
+  reading_store(rec);
+  const int seat = pending_seat;
+  const int keep_hu = hu[seat], keep_kind = machi_kind, keep_sute = machi_sute, keep_tenpai = tenpai_flag;
+  const int keep_best = machi_kind_best;
+  std::memcpy(chk_cnt, pending_cnt, sizeof chk_cnt);
+  present_num = 0;
+  for (int k = 0; k < 40; k++)
+    if (chk_cnt[k + 1] > 0) present[present_num++] = k;
+  nokori_min = 14;
+  for (int& v : nokori_hai) v = -1;
+  machi_kind_best = 0;
+  int distinct;
+  kokushi_read(&distinct);
+  int set_fu = 0;
+  for (int k = 0; k < 4; k++) {
+    int key = pending_key[k], yaochu = key >= 28 || key % 9 < 2;
+    int kind = pending_kind[k];
+    set_fu += kind == 1 ? (yaochu ? 4 : 2) : kind == 2 ? (yaochu ? 16 : 8) : kind == 3 ? (yaochu ? 32 : 16) : 0;
+  }
+  hu[seat] = set_fu;
+  partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, true);
+  reading_load(rec);
+  hu[seat] = keep_hu, machi_kind = keep_kind, machi_sute = keep_sute, tenpai_flag = keep_tenpai;
+  machi_kind_best = keep_best;
 }

@@ -50,6 +50,12 @@ void TableModel::naki_chk_r(int seat, int discarder, const int* hand) {
     const int r = (d - 1) % 9 + 1;
     auto add = [&](int j, int k, int low) {
       if (chi_cand_num[seat] >= 20) return;
+      // Copies of the same tiles make the same chow: each set of tiles is offered once (a red five
+      // makes a set of its own).
+      for (int q = 0; q < chi_cand_num[seat]; q++) {
+        const ChiCand& o = chi_cand[seat][q];
+        if (hand[o.slot[0]] == hand[j] && hand[o.slot[1]] == hand[k]) return;
+      }
       ChiCand& c = chi_cand[seat][chi_cand_num[seat]++];
       c.slot[0] = j, c.slot[1] = k, c.low = low;
     };

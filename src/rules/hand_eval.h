@@ -43,8 +43,9 @@ bool parse_meld(const char* text, MeldSpec* out, char* err, size_t err_len);
 // False with a message (a fifth copy of a tile, a wrong number of tiles, ...).
 bool setup_hand(TableModel& t, const HandSpec& h, char* err, size_t err_len);
 
-// Judges a hand set up with 14 tiles: the readiness test of the 13 tiles with the no-tile code
-// first (it records the wait shape), then the win test, then, when complete, the yaku and points.
+// Judges a hand set up with 14 tiles as the turn loop does: the win test, which for a complete hand
+// scores its best reading (yaku, fu, points); a hand that is not complete has the readiness test of
+// its 13 tiles first, which records the wait shape they are ready on.
 // Returns the win test's result (2 complete, 1 ready after a discard, 0 neither).
 int judge_win(TableModel& t, const HandSpec& h);
 

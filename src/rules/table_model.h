@@ -46,9 +46,27 @@ struct ReadingSave {
   int toitsu_num, koutsu_num, koutsu_hai[4], jyun_num, jyun_start_num, jyun_start[4], atama_hai;
   int yakuhai_num, yakuhai[6], chanta_flag, some_flag, some_suit, sanshoku_doukou, shoku_koutsu[4];
   int sangen_num, sangen_atama, kaze_atama, kaze_num, peikou_num, ittsu_flag;
+  int anko_num;    // concealed triplets and closed kongs
+  int machi;       // wait of the winning tile's place in the reading
   int hu_reading;  // fu accumulated by the reading (before wait, win and rounding)
+  int yakuman;     // the yaku routine found a yakuman
+  int points;      // what it is worth
   int han_score;   // han the yaku routine gave it
   int hu_score;    // final fu the yaku routine gave it
+};
+
+// What the yaku routine knows of a hand before it looks at a reading: the same for every reading of
+// one win, so the win test works it out once.
+struct YakuFacts {
+  int seat, claim, closed;
+  int aka;                                   // red fives held
+  bool green, terminals, honours, simples;   // every tile all green / terminal / honour / simple
+  int churen;                                // nine gates: 2 pure, 1 other, 0 none
+  int first_win;                             // 1 heavenly, 2 earthly, 3 human, 0 none
+  int win;                                   // normalised winning tile
+  bool thirteen;                             // the winning tile was held already (thirteen orphans)
+  int riichi;                                // reach_jyun of the seat
+  int dora, ura;                             // matches of the indicators and the under-indicators
 };
 
 // The table record: every field of one hand, in declaration order, then the work fields of the
@@ -148,6 +166,7 @@ struct TableRecord {
   int atama_hai = -1, yakuhai_num = 0, yakuhai[6] = {}, chanta_flag = 2, some_flag = 2, some_suit = -1;
   int sanshoku_doukou = 0, shoku_koutsu[4] = {-1, -1, -1, -1}, sangen_num = 0, sangen_atama = 0;
   int kaze_atama = 2, kaze_num = 0, peikou_num = 0, ittsu_flag = 0, kokushi_flag = 0, yakuman_flag = 0;
+  int anko_num = 0;  // concealed triplets (not the one a claimed winning tile completed) and closed kongs
   int agari_arg = 0;  // the test tile is claimed (1) or self-drawn (0): set by the caller of a win test
   int agari_st = 0, agari_st_empty = 0;
   int kyushu[2] = {0, 0};  // nine-kinds redeal offered
@@ -197,6 +216,12 @@ struct TableRecord {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
+  // The best partial reading of a complete hand is worked out only when the opponent's discard
+  // chooser asks for it (nokori_chk_r): the inputs of that win test are kept here meanwhile.
+  int nokori_pending = 0;
+  int pending_seat = 0, pending_sets = 0, pending_win = 0, pending_menzen = 0;
+  int pending_key[4] = {}, pending_kind[4] = {};
+  int pending_cnt[41] = {};
 };
 
 class TableModel : public TableRecord {
@@ -233,10 +258,19 @@ class TableModel : public TableRecord {
   void jyun_chk();
   // Triplet extraction from chk_cnt_work; win_tile is the test tile.
   void an_chk(int seat, int win_tile);
+  // Completeness alone (no reading, no score, no other field written): 1 when the 14 tiles (slot 13 =
+  // extra when ron is 0 or 1) are complete.
+  int agari_only(const int* tiles, int extra, int ron, int sets, const int* set_key, const int* set_kind) const;
+  // Fills nokori_min and nokori_hai for the last win test when it found a complete hand (they wait
+  // until the opponent's discard chooser reads them).
+  void nokori_chk_r();
 
   // ---- Yaku, fu and points ----
   // Scores the reading the win detection left: yaku, han, dora, texts, fu and ten_move.
   void yaku_chk_r(int seat, const int* tiles, int turn);
+  // Its two halves: the facts of the whole hand, and the score of the reading in the record with them.
+  void yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f);
+  void yaku_score(const YakuFacts& f);
 
   // ---- Waits, riichi, furiten ----
   // Wait search of tehai[seat] with the tile in slot taken away; returns the count in machi_hai[seat].
@@ -361,12 +395,18 @@ class TableModel : public TableRecord {
   int extended_wait(int a, int b, int* wait);
   int list_leftovers();
   void sequence_take(int i, bool doubled);
-  void triplet_take(int seat, int n, int win, bool called);
+  // fu: 0 one of the seat's own sets (counted already), 1 concealed, 2 completed by the claimed tile.
+  void triplet_take(int seat, int n, int fu);
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
   bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
   void build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind, const int* found,
-                   int nfound, int win_tile);
+                   int nfound);
+  void build_pairs(int seat, int set_fu, int pk);
+  bool choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile);
+  void partial_readings(int seat, int sets, const int* set_key, const int* set_kind, int win_tile, bool closed,
+                        bool complete);
+  int kokushi_read(int* nokori_left);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);

@@ -45,8 +45,102 @@ void TableModel::list_yaku(int no, const char* name, int h) {
 }
 
 void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
-  // 1. Clear.
-  dora_num = ura_num = aka_num = 0;
+  YakuFacts f;
+  yaku_facts(seat, tiles, turn, f);
+  yaku_score(f);
+}
+
+void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) {
+  f.seat = seat;
+  f.claim = agari_arg == 1;
+  f.closed = menzen(seat);
+  const int sets = naki_num(seat);
+
+  // Dora indicators in play.
+  int n_ind = 1 + kan_total();
+  if (f.claim) n_ind -= rinshan_draw;
+  if (n_ind < 1) n_ind = 1;
+  if (n_ind > 5) n_ind = 5;
+
+  // Normalised sorted copy.
+  for (int i = 0; i < 14; i++) {
+    int c = tiles[i];
+    tehai_work_b[i] = (c < 0 || c > 40) ? 0 : norm(c);
+  }
+  tehai_change_r(seat + 8);
+  const int* b = tehai_work_b;
+
+  // Red fives held.
+  f.aka = 0;
+  for (int i = 3 * sets; i < 14; i++) f.aka += is_red(tiles[i]);
+  for (int k = 0; k < sets && k < 4; k++)
+    for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
+
+  // Whole-hand tests.
+  unsigned char code_cnt[41] = {};
+  unsigned all = kGreen | kTerminal | kHonour | kSimple;
+  unsigned suits = 0;  // bit s: a tile of suit s; bit 3: an honour
+  for (int i = 0; i < 14; i++) {
+    int c = b[i];
+    code_cnt[c]++;
+    all &= kTileClass[c];
+    if (c >= 1 && c <= 27) suits |= 1u << ((c - 1) / 9);
+    else if (c >= 28 && c <= 34) suits |= 8;
+  }
+  f.green = all & kGreen;
+  f.terminals = all & kTerminal;
+  f.honours = all & kHonour;
+  f.simples = all & kSimple;
+
+  // Nine gates: one suit only, no set (rank r of code c is (c - 1) % 9 + 1).
+  f.churen = 0;
+  if ((suits == 1 || suits == 2 || suits == 4) && sets == 0 && b[2] >= 1 && b[2] <= 27) {
+    bool ranks[10] = {};
+    for (int i = 0; i < 14; i++)
+      if (b[i] >= 1 && b[i] <= 27) ranks[(b[i] - 1) % 9 + 1] = true;
+    bool ok = (b[2] - 1) % 9 == 0 && b[11] >= 1 && b[11] <= 27 && (b[11] - 1) % 9 == 8;
+    for (int r = 2; r <= 8; r++) ok &= ranks[r];
+    if (ok) {
+      f.churen = 2;
+      for (int i = 0; i < 9; i++) {
+        int c = norm(tiles[2 + i]);
+        if (c < 1 || c > 27 || (c - 1) % 9 != i) f.churen = 1;
+      }
+    }
+  }
+
+  // Heavenly, earthly and human wins.
+  f.first_win = 0;
+  if (naki_num(0) == 0 && naki_num(1) == 0 && turn == 0) f.first_win = f.claim ? 3 : oya[seat] ? 1 : 2;
+
+  f.win = norm(tiles[13]);
+  f.thirteen = false;
+  for (int i = 0; i < 13; i++) f.thirteen |= norm(tiles[i]) == f.win;
+
+  // Dora matches (they count only once the hand has a yaku).
+  f.riichi = reach_jyun[seat];
+  f.dora = f.ura = 0;
+  auto count_dora = [&](int ind) {
+    if (ind < 1) return 0;
+    int d = dora_next(ind), m = 0;
+    if (d >= 1) m = code_cnt[d];
+    for (int k = 0; k < 4; k++) {
+      int kind = naki_kind[seat][k];
+      if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
+    }
+    return m;
+  };
+  for (int i = 0; i < n_ind; i++) {
+    f.dora += count_dora(dora_hyoji[i]);
+    if (f.riichi >= 1) f.ura += count_dora(ura_dora_hyoji[i]);
+  }
+}
+
+void TableModel::yaku_score(const YakuFacts& f) {
+  const int seat = f.seat;
+  // Clear.
+  dora_num = ura_num = 0;
+  aka_num = f.aka;
   yakuman_flag = 0;
   han[seat] = 0;
   for (int i = 0; i < yaku_list_num; i++) {  // the flags set are exactly the yaku listed
@@ -58,75 +152,22 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   }
   yaku_list_num = 0;
   mangan_kind = 0;  // a limit of an earlier test never sticks to this win
-  const bool claim = agari_arg == 1;
-  const bool closed = menzen(seat);
-  const int sets = naki_num(seat);
+  const bool claim = f.claim, closed = f.closed;
+  const bool green = f.green, terminals = f.terminals, honours = f.honours, simples = f.simples;
+  const int churen = f.churen, first_win = f.first_win;
 
-  // 2. Dora indicators in play.
-  int n_ind = 1 + kan_total();
-  if (claim) n_ind -= rinshan_draw;
-  if (n_ind < 1) n_ind = 1;
-  if (n_ind > 5) n_ind = 5;
-
-  // 3. Fu of the reading and the recorded wait shape.
+  // Fu of the reading and the wait of the winning tile in it.
   hu[seat] = hu_save[seat];
   int wait = machi_kind_save[seat];
 
-  // 4. Normalised sorted copy.
-  for (int i = 0; i < 14; i++) {
-    int c = tiles[i];
-    tehai_work_b[i] = (c < 0 || c > 40) ? 0 : norm(c);
-  }
-  tehai_change_r(seat + 8);
-  const int* b = tehai_work_b;
-
-  // 5. Red fives held.
-  for (int i = 3 * sets; i < 14; i++) aka_num += is_red(tiles[i]);
-  for (int k = 0; k < sets && k < 4; k++)
-    for (int j = 0; j < 4; j++) aka_num += is_red(naki_tiles[seat][k][j]);
-
-  // 6. Whole-hand tests.
-  unsigned char code_cnt[41] = {};
-  unsigned all = kGreen | kTerminal | kHonour | kSimple;
-  for (int i = 0; i < 14; i++) {
-    int c = b[i];
-    code_cnt[c]++;
-    all &= kTileClass[c];
-  }
-  const bool green = all & kGreen, terminals = all & kTerminal, honours = all & kHonour, simples = all & kSimple;
-
-  // 7. Nine gates (rank r of code c is (c - 1) % 9 + 1).
-  int churen = 0;
-  if (some_flag == 2 && sets == 0 && b[2] >= 1 && b[2] <= 27) {
-    bool ranks[10] = {};
-    for (int i = 0; i < 14; i++)
-      if (b[i] >= 1 && b[i] <= 27) ranks[(b[i] - 1) % 9 + 1] = true;
-    bool ok = (b[2] - 1) % 9 == 0 && b[11] >= 1 && b[11] <= 27 && (b[11] - 1) % 9 == 8;
-    for (int r = 2; r <= 8; r++) ok &= ranks[r];
-    if (ok) {
-      churen = 2;
-      for (int i = 0; i < 9; i++) {
-        int c = norm(tiles[2 + i]);
-        if (c < 1 || c > 27 || (c - 1) % 9 != i) churen = 1;
-      }
-    }
-  }
-
-  // 8. Heavenly, earthly and human wins.
-  int first_win = 0;
-  if (naki_num(0) == 0 && naki_num(1) == 0 && turn == 0) first_win = claim ? 3 : oya[seat] ? 1 : 2;
-
   // Yakuman.
   int R = 0;
-  const int win = norm(tiles[13]);
   if (first_win) {
     list_yaku(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU, 0);
     R += 1;
   }
   if (kokushi_flag) {
-    bool thirteen = false;
-    for (int i = 0; i < 13; i++) thirteen |= norm(tiles[i]) == win;
-    if (thirteen) {
+    if (f.thirteen) {
       list_yaku(42, yaku_name(42), 0);
       R += 2;
       wait = 6;
@@ -135,10 +176,9 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
       R += 1;
     }
   }
-  // Four concealed triplets wait on a single tile exactly when the winning tile completes the pair.
-  // The recorded wait shape cannot tell: it is one reading of the ready hand, and 2 444 (single 2 or
-  // closed 3) or three triplets with 77 99 (two pairs) read either way.
-  const bool single_wait = atama_hai >= 0 && atama_hai + 1 == win;
+  // Four concealed triplets: on a single wait (the winning tile completes the pair) self-drawn or
+  // claimed, otherwise only self-drawn.
+  const bool single_wait = wait == 1;
   if (closed && koutsu_num == 4 && single_wait) list_yaku(31, yaku_name(31), 0), R += 2;
   if (closed && koutsu_num == 4 && !claim && !single_wait) list_yaku(30, yaku_name(30), 0), R += 1;
   if (sangen_num == 3) list_yaku(32, yaku_name(32), 0), R += 1;
@@ -159,7 +199,7 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
 
   // Normal yaku.
   auto hv = [closed](int c, int o) { return closed ? c : o; };
-  const int riichi = reach_jyun[seat];
+  const int riichi = f.riichi;
   if (closed && !claim) list_yaku(3, yaku_name(3), 1);
   if (riichi == 1 && closed) list_yaku(15, yaku_name(15), 2);
   if (riichi >= 2 && closed) list_yaku(1, yaku_name(1), 1);
@@ -178,18 +218,6 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   const bool chiitoi = toitsu_num == 7 && peikou_num < 2;
   if (chiitoi) list_yaku(25, yaku_name(25), 2);
 
-  // The wait as the winning tile read it: a sequence completed in its middle is a closed wait.
-  bool middle = false, two_sided = false;
-  for (int j = 0; j < jyun_num && j < 4; j++) {
-    int s = jyun_start[j];
-    if (s < 0) continue;
-    if (win == s + 2) middle = true;
-    if ((win == s + 1 && s % 9 < 6) || (win == s + 3 && s % 9 >= 1 && s % 9 <= 6)) {
-      two_sided = true;
-      break;
-    }
-  }
-  if (!two_sided && (middle || wait == 3)) wait = 1;
   bool pinfu = false;
   if (closed && jyun_num == 4 && wait == 3) {
     int a = atama_hai;
@@ -218,20 +246,8 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   if (some_flag == 1) list_yaku(28, yaku_name(28), hv(3, 2));
   if (some_flag == 2) list_yaku(29, yaku_name(29), hv(6, 5));
   if (koutsu_num == 4) list_yaku(20, yaku_name(20), 2);
-  if (koutsu_num >= 3) {
-    bool no_open_pung = pon_num[seat] == 0 && minkan_num[seat] == 0;
-    int seen = 0;
-    for (int i = 0; i + 2 < 13; i++) {
-      int c = norm(tiles[i]);
-      if (c >= 1 && c == norm(tiles[i + 1]) && c == norm(tiles[i + 2])) seen++, i += 2;
-    }
-    int win_count = 0;
-    if (claim)
-      for (int i = 0; i < 14; i++) win_count += norm(tiles[i]) == win;
-    bool shape = (chi_num[seat] <= 1 && no_open_pung) || (pon_num[seat] + minkan_num[seat] == 1 && koutsu_num == 4);
-    bool how = !claim || (no_open_pung && koutsu_num == 4) || (no_open_pung && seen >= 3 && win_count <= 2);
-    if (shape && how) list_yaku(22, yaku_name(22), 2);
-  }
+  // Three concealed triplets: those the winning tile did not complete by a claim, closed kongs too.
+  if (anko_num >= 3) list_yaku(22, yaku_name(22), 2);
   if (sanshoku_doukou > 0) list_yaku(21, yaku_name(21), 2);
   if (minkan_num[seat] + ankan_num[seat] == 3) list_yaku(23, yaku_name(23), 2);
   if (sangen_num == 2 && sangen_atama == 1) list_yaku(24, yaku_name(24), 2);
@@ -241,26 +257,8 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
 
   // Dora, only for a hand that already has a yaku.
   if (total >= 1) {
-    int matches = 0;
-    auto count_dora = [&](int ind) {
-      if (ind < 1) return 0;
-      int d = dora_next(ind), m = 0;
-      if (d >= 1) m = code_cnt[d];
-      for (int k = 0; k < 4; k++) {
-        int kind = naki_kind[seat][k];
-        if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
-      }
-      return m;
-    };
-    for (int i = 0; i < n_ind; i++) {
-      matches += count_dora(dora_hyoji[i]);
-      if (riichi >= 1) {
-        int u = count_dora(ura_dora_hyoji[i]);
-        matches += u;
-        ura_num += u;
-      }
-    }
-    dora_num = matches + aka_num;
+    ura_num = f.ura;
+    dora_num = f.dora + f.ura + f.aka;
     if (dora_num > 0) {
       list_yaku(45, yaku_name(45), dora_num);
       total += dora_num;
@@ -270,14 +268,14 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
   if (total == 0) return;  // no yaku: not a valid win, nothing is priced
 
   // Fu.
-  int f = hu[seat];
-  if (pinfu) f = claim ? 30 : 20;
-  else if (chiitoi) f = 25;
+  int fu = hu[seat];
+  if (pinfu) fu = claim ? 30 : 20;
+  else if (chiitoi) fu = 25;
   else {
-    if (wait == 1 || wait == 4 || wait == 5) f += 2;
-    f += claim ? (closed ? 30 : 20) : 22;
-    f = f == 20 ? 30 : (f + 9) / 10 * 10;
+    if (wait == 1 || wait == 4 || wait == 5) fu += 2;
+    fu += claim ? (closed ? 30 : 20) : 22;
+    fu = fu == 20 ? 30 : (fu + 9) / 10 * 10;
   }
-  hu[seat] = f;
+  hu[seat] = fu;
   score_points(seat, 0);
 }

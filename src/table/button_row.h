@@ -1,10 +1,11 @@
 // The row of the table's buttons (riichi, chi, pon, kan, win, cancel, redeal) and the frame behind
 // it. Whatever the turn offers, the buttons on show stand side by side from the right end of the row
 // in one fixed order, cancel always last, and the frame - a dark translucent panel with a thin gold
-// edge - closes round exactly those. The row is the table's frame sprite; it lines the buttons up
-// every frame after the turn loop has chosen them (and again before it is drawn), so the loop only
-// shows and hides them. It rises above the ready-discard arrows while they show. A hidden button
-// waits at its own place in the row as it would stand with every button on show. It takes no touches.
+// edge - closes round exactly those. A row that would reach past its left limit goes on in a row
+// above. The row is the table's frame sprite; it lines the buttons up every frame after the turn loop
+// has chosen them (and again before it is drawn), so the loop only shows and hides them. It rises
+// above the ready-discard arrows while they show. A hidden button waits at its own place in the row
+// as it would stand with every button on show. It takes no touches.
 #pragma once
 
 #include <utility>
@@ -25,6 +26,9 @@ class ButtonRow : public eng::Sprite {
   void follow(eng::Node* follower, eng::Node* leader);
   // While any of `nodes` shows, the row's centre line is `y` instead (to keep them uncovered).
   void rise(const std::vector<eng::Node*>& nodes, float y);
+  // No button reaches left of `left`: the buttons that do not fit go on in a row above, `row_gap`
+  // between the rows.
+  void wrapAt(float left, float row_gap);
   // Puts the buttons on show in their places and fits the frame round them.
   void lineUp();
 
@@ -41,4 +45,5 @@ class ButtonRow : public eng::Sprite {
   std::vector<eng::Vec2> homes_;  // each button's place with all of them on show
   eng::DrawNode* look_ = nullptr;  // the frame, a child
   float right_ = 0, y_ = 0, rise_y_ = 0, gap_ = 0, margin_ = 0, edge_ = 0;
+  float left_ = -1e9f, row_gap_ = 0;
 };

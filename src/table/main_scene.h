@@ -141,6 +141,8 @@ class MainScene : public eng::Layer, public TableModel {
   void player_cancel_r();
   // The winner of the hand takes the riichi sticks on the table into its points.
   void riichi_sticks_to_r(int winner);
+  // The points an all-terminal discard row is paid (a limit hand for its seat), 0 without one.
+  int nagashi_points() const;
 
   // ---- Support items (match_items.cpp) ----
   // Opens the offer dialog of support item `item` (17..21) at draw order 30, modalCallBack closing it.
@@ -183,6 +185,7 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Label* name_label[2] = {};          // "プレイヤー", "ＣＯＭ"
   eng::Label* title_label = nullptr;       // "ゲームメイン画面"
   eng::Label* debug_label = nullptr;       // raw option state (hidden)
+  eng::Label* nagashi_label = nullptr;     // "流し満貫成立" with its seat and points, on a drawn hand
   eng::Sprite* reach_bou_sprite[2] = {};   // riichi sticks: player, opponent
   eng::Sprite* background = nullptr;
   eng::Sprite* portrait_frame = nullptr;
@@ -220,6 +223,11 @@ class MainScene : public eng::Layer, public TableModel {
   eng::Movie* ron_teki_movie = nullptr;    // the opponent's discard win
   eng::Movie* mangan_movie[10] = {};       // limit movies at the end of the yaku display
 
+  // The rivers lie this far (design units) left of the places the rows' formula gives, so that the
+  // button block at the right clears them; the plates at the left are packed to match.
+  static constexpr float RIVER_SHIFT = 190;
+  // The opponent's hand shown face up keeps its winning tile this far apart from the rest.
+  static constexpr float COM_OPEN_GAP = 20;
   // The tile-face rectangle of a code on the face sheet.
   static eng::Rect face_rect(int code);
   // Design x of the player's hand slot i when m slots hold sets.
@@ -297,6 +305,8 @@ class MainScene : public eng::Layer, public TableModel {
   void timed_wait_step();
   void exchange_countdown_step();
   void nagashi_chk_r();
+  // Announces the all-terminal discards on the table with their points.
+  void nagashi_show_r();
   void yaku_display_step();
   void com_turn_step();
   void com_call_window();
@@ -385,6 +395,7 @@ class MainScene : public eng::Layer, public TableModel {
  private:
   void hand_rest_r();             // every hand tile back to its resting height
   void machi_show_r(int slot);    // the wait display for discarding `slot`
+  void machi_layout_r(int count); // lays the wait display out for `count` waits
   void machi_hide_r();
   void option_open_r(int kind);   // the candidate panel of a chow (0) or kong (2)
   void option_draw_r();           // the tiles of the candidate on show

@@ -98,6 +98,9 @@ void MainScene::machi_hide_r() {
 void MainScene::machi_show_r(int slot) {
   reach_chk_r(0, slot);
   machi_hide_r();
+  int count = 0;
+  for (int i = 0; i < 13; i++) count += machi_hai[0][i] != 0 && machi_hai[0][i] != rd::TILE_NONE;
+  machi_layout_r(count);
   bool any = false;
   for (int i = 0; i < 13; i++) {
     const int w = machi_hai[0][i];
@@ -291,8 +294,8 @@ void MainScene::tap_area_r() {
     ten_move[0] = ten_move[1] = 0;
     honba_move[0] = honba_move[1] = 0;
     if (nagashi_seat >= 0) {
-      const int w = nagashi_seat, dealer = oya[w] ? 1 : 0;
-      ten_move[w] = ten_table[dealer][0][5][0];
+      const int w = nagashi_seat;
+      ten_move[w] = nagashi_points();
       ten_move[1 - w] = -ten_move[w];
     }
   }

@@ -6,6 +6,7 @@
 #include "profile/global.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
+#include "table/meld_look.h"
 #include "table/tile_pictures.h"
 
 namespace {
@@ -61,7 +62,7 @@ void MainScene::river_place_r(int seat, int n) {
   if (sideways) x += seat == 0 ? -41 : -(tile_pictures::CELL - STAND_W);
   const float y = (seat == 0 ? kPlayerRowY[r] : kComRowY[r]) * kRiverScale + 218 * kRiverScale;
   body->setTextureRect(eng::Rect(sideways ? CELL_SIDEWAYS : CELL_STAND, 0, 218, 218));
-  body->setPosition(sx(x * kRiverScale), sy(y));
+  body->setPosition(sx(x * kRiverScale - RIVER_SHIFT), sy(y));
   tile_pictures::place_face(body, tagged(seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE, n));
 }
 
@@ -80,7 +81,7 @@ void MainScene::meld_place_r(int seat) {
   // rare hand of many kongs they close up rather than run under the hand.
   float squeeze = 1;
   if (seat == 1) {
-    const float hand_left = (2768 - 136 * (13 - h_ichi(1))) * kComScale - 109 * kComScale;
+    const float hand_left = (2768 - 136 * (13 - h_ichi(1))) * kComScale - 109 * kComScale - COM_OPEN_GAP;
     const float room = hand_left - 10 - kComMeldLeft;
     if (need > room && room > 0) squeeze = room / need;
   }
@@ -230,16 +231,21 @@ void MainScene::tehai_layout_r(int seat) {
   const SpriteList& bodies = seat == 0 ? P_naki_hai_ : C_naki_hai_;
   const SpriteList& faces = seat == 0 ? P_naki_hai_zugara_ : C_naki_hai_zugara_;
   for (int k = 0; k < 4; k++) {
+    const int kind = naki_kind[seat][k];
+    int tiles[4];
+    const int claimed = meld_look::show_order(naki_tiles[seat][k], kind, tiles);
     for (int j = 0; j < 4; j++) {
       size_t idx = size_t(4 * k + j);
       if (idx >= bodies.size() || idx >= faces.size()) continue;
-      int kind = naki_kind[seat][k];
       bool shown = k < sets && (j < 3 || kind >= 2);
       bool down = kind == 3 && (j == 0 || j == 3);
       bodies[idx]->setVisible(shown);
       bodies[idx]->setTextureRect(eng::Rect(down ? 654 : 0, 0, 218, 218));
       faces[idx]->setVisible(shown && !down);
-      if (shown) set_face(faces[idx], naki_tiles[seat][k][j]);
+      if (shown) set_face(faces[idx], tiles[j]);
+      const eng::Color3B tint = shown && j == claimed ? meld_look::claimed_tint(seat, kind) : kWhite;
+      bodies[idx]->setColor(tint);
+      faces[idx]->setColor(tint);
     }
   }
   meld_place_r(seat);
@@ -265,11 +271,17 @@ void MainScene::naki_tint_r(int discarder, int kind) {
 }
 
 void MainScene::com_hand_open_r() {
+  // Face up the hand reads left to right as the player's does, the winning tile (slot 13) apart at
+  // the right: the places the backs held, mirrored, the concealed tiles a little further left.
+  const int m = h_ichi(1);
+  const float pitch = 136 * kComScale;
+  const float left = (2768 - 136 * (13 - m)) * kComScale - COM_OPEN_GAP;
   for (int i = 0; i < 14; i++) {
-    bool filled = i >= h_ichi(1) && rd::is_tile(tehai[1][i]);
+    bool filled = i >= m && rd::is_tile(tehai[1][i]);
     if (eng::Sprite* back = tagged(TAG_C_HAI, i)) {
       back->setTextureRect(eng::Rect(0, 0, 218, 218));
       back->setVisible(filled);
+      if (i >= m) back->setPositionX(sx(i == 13 ? 2768 * kComScale : left + pitch * float(i - m)));
     }
     if (eng::Sprite* face = tagged(TAG_C_HAI_FACE, i)) {
       set_face(face, tehai[1][i]);

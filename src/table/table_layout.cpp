@@ -16,6 +16,8 @@ namespace {
 // Draw orders of the table's layers.
 constexpr int Z_BACK = -10, Z_PLATE = -5, Z_BODY = 1, Z_FACE = 2, Z_LABEL = 5, Z_BUTTON = 10, Z_BANNER = 15,
               Z_MOVIE = 20, Z_QUIT = 25;
+// The ready-discard arrows lie over everything on the table, but under any dialog (draw order 30).
+constexpr int Z_ARROW = 26;
 constexpr const char* kFaceSheet = "image/game_pai_b2.png";
 constexpr const char* kBodySheet = "image/hai2_2.png";
 constexpr const char* kHandBody = "image/hai1.png";
@@ -24,10 +26,19 @@ constexpr float kHandScale = 0.98f, kWaitScale = 0.6f, kComScale = 0.6f, kRiverS
 // The dora places are a little smaller than the rivers so that five fit between the rivers and the
 // right edge without touching either.
 constexpr float kDoraScale = 0.5f;
-// The right end and the centre line of the row of the table's buttons.
-constexpr float kButtonRight = 1900, kButtonY = 300;
-// Its centre line while the ready-discard arrows show: above their highest point.
-constexpr float kButtonRisenY = 415;
+// The rivers' span (both rivers, a sideways riichi tile included) and its middle, in design units.
+constexpr float kRiverLeft = 817 - MainScene::RIVER_SHIFT, kRiverRight = 1589 - MainScene::RIVER_SHIFT;
+constexpr float kRiverSpan = kRiverRight - kRiverLeft, kRiverMidX = (kRiverLeft + kRiverRight) / 2;
+// The plates, the labels on them and the riichi sticks at the left of the rivers.
+constexpr float kNamePlateX = 385, kCentrePlateX = 375, kCounterX = 455, kStickX = 90;
+// The block of the table's buttons right of the rivers: its right end, the centre line of its lowest
+// row (above the hand), the size of the buttons and how far left a row may reach before the next row
+// starts above it.
+constexpr float kButtonRight = 1905, kButtonY = 290, kButtonScale = 0.55f, kButtonLeft = kRiverRight + 16;
+// The lowest row's centre line while the ready-discard arrows show: above their highest point.
+constexpr float kButtonRisenY = 390;
+// The top of the wait display: just under the dora places' lowest row.
+constexpr float kWaitTop = 648;
 // Height of the discard marker's ring in its movie's canvas (1080 high).
 constexpr float kRonRingY = 600;
 using tile_pictures::CELL_BACK, tile_pictures::CELL_STAND, tile_pictures::CELL_WALL;
@@ -143,20 +154,26 @@ void MainScene::layout_hands() {
 }
 
 void MainScene::layout_rivers() {
-  for (int n = 0; n < 40; n++) {
-    for (int seat = 0; seat < 2; seat++) {
-      int body_tag = tag_base[seat == 0 ? TAG_P_SUTE : TAG_C_SUTE] + n;
-      int face_tag = tag_base[seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE] + n;
-      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_BODY, body_tag);
-      if (body) {
-        body->setVisible(false);
-        appendList(seat == 0 ? P_sute_hai_ : C_sute_hai_, body);
-      }
-      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE, face_tag);
-      if (face) {
-        face->setVisible(false);
-        appendList(seat == 0 ? P_sute_hai_zugara_ : C_sute_hai_zugara_, face);
-      }
+  // Rows of a river overlap a little: the row nearer the bottom of the screen must lie over the one
+  // above it. All river tiles share one draw order and are made farthest row first, each body just
+  // before its face: the player's rows run downwards (row 0 first), the opponent's upwards (row 3
+  // first). The sprite lists stay in discard order.
+  for (int seat = 0; seat < 2; seat++) {
+    SpriteList bodies(40, nullptr), faces(40, nullptr);
+    for (int k = 0; k < 40; k++) {
+      const int n = seat == 0 ? k : (3 - k / 10) * 10 + k % 10;
+      eng::Sprite* body = add_body_cell(int(CELL_STAND), kRiverScale, Z_FACE,
+                                        tag_base[seat == 0 ? TAG_P_SUTE : TAG_C_SUTE] + n);
+      if (body) body->setVisible(false);
+      eng::Sprite* face = add_face(rd::TILE_NONE, kRiverScale, Z_FACE,
+                                   tag_base[seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE] + n);
+      if (face) face->setVisible(false);
+      bodies[size_t(n)] = body;
+      faces[size_t(n)] = face;
+    }
+    for (int n = 0; n < 40; n++) {
+      appendList(seat == 0 ? P_sute_hai_ : C_sute_hai_, bodies[size_t(n)]);
+      appendList(seat == 0 ? P_sute_hai_zugara_ : C_sute_hai_zugara_, faces[size_t(n)]);
       river_place_r(seat, n);
     }
   }
@@ -233,40 +250,66 @@ void MainScene::layout_waits_and_arrows() {
     if (!arrow) continue;
     arrow->setScale(kHandScale * s);
     arrow->setPosition(sx(hand_x(i, 0)), sy(0) + (218 * 0.5f + 150) * kHandScale * s);
-    arrow->setGlobalZOrder(20);
     arrow->setVisible(false);
-    addChild(arrow, Z_BANNER, tag_base[TAG_YAJIRUSHI] + i);
+    addChild(arrow, Z_ARROW, tag_base[TAG_YAJIRUSHI] + i);
     appendList(P_hai_yajirushi_, arrow);
   }
+  // The band and the places are laid out for the waits on show (machi_layout_r).
   machi_band = eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), 1100 * s, 240 * s);
   if (machi_band) {
-    machi_band->setPosition(sx(20), sy(540 - 194 - 120));
     machi_band->setVisible(false);
-    addChild(machi_band, Z_BODY - 1);
+    addChild(machi_band, Z_LABEL);
   }
   for (int i = 0; i < 13; i++) {
-    float x = (120 + 136 * i) * kWaitScale;
     eng::Sprite* body = eng::Sprite::create(kHandBody);
     if (body) {
-      body->setScale(kWaitScale * s);
-      body->setPosition(sx(x), sy(300) + 218 * kWaitScale * s / 2);
       body->setVisible(false);
-      addChild(body, Z_LABEL + 1, tag_base[TAG_MACHI] + i);  // over the name and point labels
+      addChild(body, Z_LABEL + 1, tag_base[TAG_MACHI] + i);
       appendList(P_machi_hai_, body);
     }
     eng::Sprite* face = add_face(rd::TILE_NONE, kWaitScale, Z_LABEL + 2, tag_base[TAG_MACHI_FACE] + i);
     if (face) {
-      tile_pictures::place_face(body, face);
       face->setVisible(false);
       appendList(P_machi_hai_zugara_, face);
     }
     eng::Label* num = eng::Label::createWithSystemFont("0", "arial", 28);
     if (num) {
-      num->setScale(s);
-      // Under its tile, white on the band (on the tile's face it could not be read).
-      num->setPosition(sx(x), sy(300 - 22));
       num->setVisible(false);
       addChild(num, Z_LABEL + 2, tag_base[TAG_MACHI_NUM] + i);
+    }
+  }
+  machi_layout_r(1);
+}
+
+void MainScene::machi_layout_r(int count) {
+  // Right of the rivers, between the buttons below and the dora places above, over the decorative
+  // dead wall only: one row of tiles, smaller and in two rows when there are many waits. Each count
+  // stands under its tile, white on the band (on the tile's face it could not be read).
+  const float s = ui_scale;
+  const int per_row = count > 7 ? (count + 1) / 2 : 7;
+  const float scale = count > 7 ? 0.3f : 0.45f;
+  const float w = 141 * scale, h = 218 * scale, pitch = w + 8, label = 40 * scale + 6;
+  const int rows = count > per_row ? 2 : 1;
+  const int cols = count < per_row ? (count < 1 ? 1 : count) : per_row;
+  const float pad = 10, right = 1910, top = kWaitTop;
+  const float width = cols * pitch - 8 + 2 * pad, height = rows * (h + label) + 2 * pad;
+  const float left = right - width;
+  if (machi_band) {
+    machi_band->setContentSize(eng::Size(width * s, height * s));
+    machi_band->setPosition(sx(left), sy(top - height));
+  }
+  for (int i = 0; i < 13; i++) {
+    const int r = i / per_row, c = i % per_row;
+    const float x = left + pad + c * pitch + w / 2, y = top - pad - r * (h + label) - h / 2;
+    eng::Sprite* body = tagged(TAG_MACHI, i);
+    if (body) {
+      body->setScale(scale * s);
+      body->setPosition(sx(x), sy(y));
+    }
+    if (eng::Sprite* face = tagged(TAG_MACHI_FACE, i)) tile_pictures::place_face(body, face);
+    if (eng::Node* num = getChildByTag(tag_base[TAG_MACHI_NUM] + i)) {
+      num->setScale(s * scale / kWaitScale);
+      num->setPosition(sx(x), sy(y - h / 2 - label / 2));
     }
   }
 }
@@ -283,16 +326,17 @@ void MainScene::layout_pictures() {
   else
     std::snprintf(file, sizeof file, "image/06_img_05_cara_%02d.png", chara);
   portrait = add_picture(file, 184, 1080 - 184, Z_PLATE + 1);
-  plates[0] = add_picture("image/06_img_04.png", 600, 540, Z_PLATE);
-  if (plates[0]) plates[0]->setScale(0.8f * ui_scale);  // ends before the rivers begin
-  plates[1] = add_picture("image/06_img_01_off.png", 440, 540 - 150, Z_PLATE);
-  plates[2] = add_picture("image/06_img_02_off.png", 440, 540 + 150, Z_PLATE);
-  plates[3] = add_picture("image/06_img_08.png", 680, 540, Z_PLATE + 1);
-  reach_bou_sprite[0] = add_picture("image/06_img_06.png", 140, 540 - 150, Z_LABEL);
-  reach_bou_sprite[1] = add_picture("image/06_img_06.png", 140, 540 + 150, Z_LABEL);
+  // The plates are packed to the left, ending well before the rivers begin.
+  plates[0] = add_picture("image/06_img_04.png", kCentrePlateX, 540, Z_PLATE);
+  if (plates[0]) plates[0]->setScale(0.8f * ui_scale);
+  plates[1] = add_picture("image/06_img_01_off.png", kNamePlateX, 540 - 150, Z_PLATE);
+  plates[2] = add_picture("image/06_img_02_off.png", kNamePlateX, 540 + 150, Z_PLATE);
+  plates[3] = add_picture("image/06_img_08.png", kCounterX, 540, Z_PLATE + 1);
+  reach_bou_sprite[0] = add_picture("image/06_img_06.png", kStickX, 540 - 150, Z_LABEL);
+  reach_bou_sprite[1] = add_picture("image/06_img_06.png", kStickX, 540 + 150, Z_LABEL);
   for (eng::Sprite* stick : reach_bou_sprite)
     if (stick) {
-      stick->setScale(0.6f * ui_scale);  // inside the screen and clear of the name plates
+      stick->setScale(0.55f * ui_scale);  // inside the screen and clear of the name plates
       stick->setVisible(false);
     }
   start_banner = add_picture("image/06_img_99.png", 960, 540, Z_BANNER);
@@ -319,33 +363,45 @@ void MainScene::layout_labels() {
     addChild(l, Z_LABEL);
     return l;
   };
-  kyoku_label = system_label("東１局", 32, 600, 590);
+  kyoku_label = system_label("東１局", 32, kCentrePlateX, 590);
   // The screen's name stays with the scene but is not for the player's eyes.
   title_label = system_label("ゲームメイン画面", 24, 960, 1080 - 16);
   if (title_label) title_label->setVisible(false);
-  name_label[0] = system_label("プレイヤー", 24, 440, 540 - 130);
-  name_label[1] = system_label("ＣＯＭ", 24, 440, 540 + 170);
-  ten_label[0] = system_label("25000", 24, 440, 540 - 170);
-  ten_label[1] = system_label("25000", 24, 440, 540 + 130);
+  name_label[0] = system_label("プレイヤー", 24, kNamePlateX, 540 - 130);
+  name_label[1] = system_label("ＣＯＭ", 24, kNamePlateX, 540 + 170);
+  ten_label[0] = system_label("25000", 24, kNamePlateX, 540 - 170);
+  ten_label[1] = system_label("25000", 24, kNamePlateX, 540 + 130);
   debug_label = system_label("", 16, 960, 20);
   if (debug_label) debug_label->setVisible(false);
+  // Over the middle of the rivers, above the result screen's panels when the hand's result shows.
+  nagashi_label = eng::Label::createWithSystemFont("流し満貫成立", "arial", 48);
+  if (nagashi_label) {
+    nagashi_label->setScale(s);
+    nagashi_label->setPosition(sx(kRiverMidX), sy(540));
+    nagashi_label->setColor(eng::Color3B(255, 230, 120));
+    nagashi_label->setVisible(false);
+    addChild(nagashi_label, Z_QUIT + 2);
+  }
   counter_label = eng::Label::createWithBMFont(kFont, "61枚");
   if (counter_label) {
     counter_label->setScale(s);
-    counter_label->setPosition(sx(680), sy(540));
+    counter_label->setPosition(sx(kCounterX), sy(540));
     addChild(counter_label, Z_LABEL);
   }
   counter_show_r();  // the tiles left to draw from the deal on, not the wall's size
+  // Over the rivers, empty while the exchange lasts: never over the plates a player reads.
   exchange_prompt = eng::Label::createWithBMFont(kFont, "好きな牌に５秒以内に交換して下さい。");
   exchange_count = eng::Label::createWithBMFont(kFont, "５秒");
-  float y = 700;
+  float y = 620;
   for (eng::Label* l : {exchange_prompt, exchange_count}) {
     if (!l) continue;
-    l->setScale(1.5f * s);
-    l->setPosition(sx(960), sy(y));
+    const float width = l->getContentSize().width;
+    const float fit = width > 0 ? kRiverSpan / width : 1.5f;
+    l->setScale((fit < 1.5f ? fit : 1.5f) * s);
+    l->setPosition(sx(kRiverMidX), sy(y));
     l->setVisible(false);
     addChild(l, Z_BANNER);
-    y -= 90;
+    y -= 110;
   }
 }
 
@@ -355,17 +411,24 @@ void MainScene::layout_buttons() {
     if (b) b->setVisible(false);
     return b;
   };
-  // One row at the right above the hand, clear of the arrows over it; the buttons on show stand
-  // side by side from its right end (ButtonRow), cancel always last and the win button beside it.
-  reach_btn = button("image/06_btn_02.png", kButtonRight, kButtonY, 2);
-  chi_btn = button("image/06_btn_03.png", kButtonRight, kButtonY, 0);
-  pon_btn = button("image/06_btn_04.png", kButtonRight, kButtonY, 0);
-  kan_btn = button("image/06_btn_05.png", kButtonRight, kButtonY, 0);
-  kyushu_btn = button("image/06_btn_07.png", kButtonRight, kButtonY, 0);
-  agari_btn = button("image/06_btn_08.png", kButtonRight, kButtonY, Z_BUTTON);
-  cancel_btn = button("image/06_btn_06.png", kButtonRight, kButtonY, 0);
+  auto action_button = [&](const char* file, int z) {
+    eng::Sprite* b = button(file, kButtonRight, kButtonY, z);
+    if (b) b->setScale(kButtonScale * ui_scale);
+    return b;
+  };
+  // A block at the right between the rivers and the screen's edge, above the hand and clear of the
+  // arrows over it; the buttons on show stand side by side from its right end (ButtonRow), cancel
+  // always last and the win button beside it, in rows of as many as fit.
+  reach_btn = action_button("image/06_btn_02.png", 2);
+  chi_btn = action_button("image/06_btn_03.png", 0);
+  pon_btn = action_button("image/06_btn_04.png", 0);
+  kan_btn = action_button("image/06_btn_05.png", 0);
+  kyushu_btn = action_button("image/06_btn_07.png", 0);
+  agari_btn = action_button("image/06_btn_08.png", Z_BUTTON);
+  cancel_btn = action_button("image/06_btn_06.png", 0);
   button_row = ButtonRow::create({kyushu_btn, reach_btn, chi_btn, pon_btn, kan_btn, agari_btn, cancel_btn},
                                  sx(kButtonRight), sy(kButtonY), 16 * ui_scale, 12 * ui_scale, 3 * ui_scale);
+  if (button_row) button_row->wrapAt(sx(kButtonLeft), 12 * ui_scale);
   btn_frame = button_row;
   if (button_row)
     button_row->rise(std::vector<eng::Node*>(P_hai_yajirushi_.begin(), P_hai_yajirushi_.end()), sy(kButtonRisenY));
@@ -413,6 +476,9 @@ void MainScene::layout_movies() {
   agari_btn_movie = add_movie("ensyutsu/agari_btn/agari_btn.lwf");
   if (agari_btn_movie && agari_btn) {
     agari_btn_movie->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    // The sparkle is drawn for a full-size button.
+    agari_btn_movie->setScaleX(agari_btn_movie->getScaleX() * kButtonScale);
+    agari_btn_movie->setScaleY(agari_btn_movie->getScaleY() * kButtonScale);
     if (button_row) button_row->follow(agari_btn_movie, agari_btn);
     agari_btn_movie->setOpacity(120);  // the caption stays readable under the glow
   }

@@ -134,10 +134,25 @@ void MainScene::nagashi_chk_r() {
       }
     }
     if (ok) {
-      nagashi_seat = seat;  // "流し満貫成立"
+      nagashi_seat = seat;
+      nagashi_show_r();
       return;
     }
   }
+}
+
+int MainScene::nagashi_points() const {
+  if (nagashi_seat < 0 || nagashi_seat > 1) return 0;
+  return ten_table[oya[nagashi_seat] ? 1 : 0][0][5][0];  // paid as a limit hand
+}
+
+void MainScene::nagashi_show_r() {
+  // The drawn hand pays: say so on the table, and the result screen keeps it on show.
+  if (!nagashi_label || nagashi_seat < 0) return;
+  char text[96];
+  std::snprintf(text, sizeof text, "流し満貫成立\n%s %d点", nagashi_seat == 0 ? "プレイヤー" : "ＣＯＭ", nagashi_points());
+  nagashi_label->setString(text);
+  nagashi_label->setVisible(true);
 }
 
 void MainScene::exhaustive_draw_r() {

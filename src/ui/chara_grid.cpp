@@ -27,8 +27,9 @@ eng::Texture2D* addonSheet() {
   return eng::TextureCache::getInstance()->addImage(path);
 }
 
-// A picture of a cell with the character's name in the middle, for a character without its cut.
-eng::Sprite* makeNameCell(int chara, bool pressed) {
+// A picture of a cell with the character's name in the middle, for a character without its cut; the
+// grey look has its name in grey.
+eng::Sprite* makeNameCell(int chara, Look look, bool pressed) {
   eng::Sprite* cell = eng::Sprite::create();
   if (!cell) return nullptr;
   cell->setContentSize(eng::Size(CELL, CELL));
@@ -40,10 +41,24 @@ eng::Sprite* makeNameCell(int chara, bool pressed) {
   }
   if (eng::Label* label = chara_info::makeLabel(chara_info::name(chara), 40, eng::TextHAlignment::CENTER, CELL - 20)) {
     label->setPosition(CELL / 2.0f, CELL / 2.0f);
+    if (look == Look::GREY) label->setColor(eng::Color3B(130, 130, 130));
     if (pressed) label->setColor(dialog_parts::PRESSED_TINT);
     cell->addChild(label);
   }
   return cell;
+}
+
+// Both pictures of a button of the character in the look: its cuts, or name cells without them.
+bool makePictures(int chara, Look look, eng::Sprite*& normal, eng::Sprite*& pressed) {
+  normal = makeCut(chara, look);
+  pressed = makeCut(chara, look);
+  if (normal && pressed) {
+    pressed->setColor(dialog_parts::PRESSED_TINT);
+  } else {
+    normal = makeNameCell(chara, look, false);
+    pressed = makeNameCell(chara, look, true);
+  }
+  return normal && pressed;
 }
 
 }  // namespace
@@ -63,26 +78,16 @@ eng::Sprite* makeCut(int chara, Look look) {
 }
 
 eng::MenuItemSprite* makeButton(int chara, Look look, std::function<void(eng::Ref*)> callback) {
-  eng::Sprite* normal = makeCut(chara, look);
-  eng::Sprite* pressed = makeCut(chara, look);
-  if (normal && pressed) {
-    pressed->setColor(dialog_parts::PRESSED_TINT);
-  } else {
-    normal = makeNameCell(chara, false);
-    pressed = makeNameCell(chara, true);
-  }
-  if (!normal || !pressed) return nullptr;
+  eng::Sprite *normal = nullptr, *pressed = nullptr;
+  if (!makePictures(chara, look, normal, pressed)) return nullptr;
   eng::MenuItemSprite* button = eng::MenuItemSprite::create(normal, pressed, std::move(callback));
   if (button) button->setTag(chara);
   return button;
 }
 
 void setLook(eng::MenuItemSprite* button, Look look) {
-  if (!button) return;
-  eng::Sprite* normal = makeCut(button->getTag(), look);
-  eng::Sprite* pressed = makeCut(button->getTag(), look);
-  if (!normal || !pressed) return;
-  pressed->setColor(dialog_parts::PRESSED_TINT);
+  eng::Sprite *normal = nullptr, *pressed = nullptr;
+  if (!button || !makePictures(button->getTag(), look, normal, pressed)) return;
   button->setNormalImage(normal);
   button->setSelectedImage(pressed);
 }

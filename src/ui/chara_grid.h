@@ -35,9 +35,10 @@ std::string addonSheetPath();
 eng::Sprite* makeCut(int chara, Look look);
 
 // A grid button of the character (tag = character number) in the look, pressed look tinted; with no
-// picture, a cell-sized button showing the name. Null only when nothing can be made.
+// picture, a cell-sized button showing the name (grey in the grey look). Null only when nothing can be
+// made.
 eng::MenuItemSprite* makeButton(int chara, Look look, std::function<void(eng::Ref*)> callback);
-// Switches both pictures of a grid button to the look (nothing changes when there is no picture).
+// Switches both pictures of a grid button to the look.
 void setLook(eng::MenuItemSprite* button, Look look);
 
 // x of the first column: 153.5 for a grid of at most four buttons, 183.5 for more.

@@ -92,9 +92,9 @@ bool ModalGameSelectStart::init() {
 void ModalGameSelectStart::start() {
   SoundManager::getInstance()->playSe(SoundManager::SE_CLICK);
   if (started_) return;
-  // Nothing can be tapped twice while the balance counts and the scene changes.
-  if (buttonMenu) buttonMenu->setEnabled(false);
-  answerMenu->setEnabled(false);
+  // Nothing can be tapped twice, nor the dialog left (the back key presses its buttons too), while
+  // the balance counts and the scene changes.
+  setButtonsEnabled(false);
 
   const int before = Global::p_chip;
   // Checked again now: the balance and the counts may have changed since the choices were made.
@@ -104,9 +104,8 @@ void ModalGameSelectStart::start() {
     refusalLabel->setString(purchase::refusalText(why));
     chipLabel->setNum(Global::p_chip);  // the balance as it is now
     refusalLabel->setVisible(true);
+    setButtonsEnabled(true);
     startButton->setEnabled(false);
-    if (buttonMenu) buttonMenu->setEnabled(true);
-    answerMenu->setEnabled(true);
     return;
   }
   started_ = true;
@@ -116,6 +115,13 @@ void ModalGameSelectStart::start() {
   }
   SoundManager::getInstance()->playSe(SoundManager::SE_JINGLE);
   chipLabel->startAction(before, Global::p_chip, kCountSeconds, 1, [this](eng::Ref*) { modalCallBack(this); });
+}
+
+void ModalGameSelectStart::setButtonsEnabled(bool enabled) {
+  if (buttonMenu) buttonMenu->setEnabled(enabled);
+  answerMenu->setEnabled(enabled);
+  for (eng::MenuItemSprite* button : {closeButton, backButton, cancelButton, startButton})
+    if (button) button->setEnabled(enabled);
 }
 
 void ModalGameSelectStart::modalCallBack(eng::Ref*) {

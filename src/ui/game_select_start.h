@@ -37,5 +37,7 @@ class ModalGameSelectStart : public ModalLayer {
 
  private:
   void start();
+  // Every button of the dialog, the corner ones included, takes taps or not.
+  void setButtonsEnabled(bool enabled);
   bool started_ = false;  // the match is on its way: nothing starts it twice
 };

@@ -1,5 +1,5 @@
-// `riichi-duel --headless --screenshot FILE` renders the first scene with its pictures and both kinds of
-// Japanese text, and loads no missing asset.
+// `riichi-duel --headless --screenshot FILE` renders the first scene, the splash: its picture on white,
+// and loads no missing asset.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "engine/image.h"
 
-TEST(ScreenshotTest, HeadlessScreenshotShowsTheDemoScene) {
+TEST(ScreenshotTest, HeadlessScreenshotShowsTheSplash) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() / ("rd_shot_" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
   std::filesystem::create_directories(out);
@@ -25,14 +25,16 @@ TEST(ScreenshotTest, HeadlessScreenshotShowsTheDemoScene) {
   eng::Image shot = eng::Image::load((out / "shot.png").string());
   ASSERT_EQ(shot.width, 1920);
   ASSERT_EQ(shot.height, 1080);
-  // The system-font line is drawn in yellow around (960, 700); the bitmap-font line is white near y 880.
+  // White around the picture; the dark name near the middle, the red subtitle under it (rows from the top).
   auto count = [&](int y0, int y1, auto pred) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-      for (int x = 600; x < 1320; ++x) n += pred(shot.pixel(x, y)) ? 1 : 0;
+      for (int x = 600; x < 1320; ++x) n += pred(shot.pixelFromTop(x, y)) ? 1 : 0;
     return n;
   };
-  EXPECT_GT(count(660, 740, [](eng::Color4B c) { return c.r > 200 && c.g > 180 && c.b < 160; }), 1000);
-  EXPECT_GT(count(850, 910, [](eng::Color4B c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 1000);
+  eng::Color4B corner = shot.pixel(20, 20);
+  EXPECT_TRUE(corner.r == 255 && corner.g == 255 && corner.b == 255);
+  EXPECT_GT(count(540, 620, [](eng::Color4B c) { return c.r < 90 && c.g < 90 && c.b > 60; }), 1000);
+  EXPECT_GT(count(670, 730, [](eng::Color4B c) { return c.r > 160 && c.g < 90 && c.b < 90; }), 500);
   std::filesystem::remove_all(out);
 }

@@ -36,6 +36,7 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
       {"dump now\n", "line 1: dump takes 0 values"},
       {"jump\n", "line 1: unknown command jump"},
       {"tap nan 3\n", "line 1: tap wants two numbers"},
+      {"open ModalNothing\n", "line 1: open wants HomeScene, ModalGameSelect, ModalGameSelectItem or ModalShop"},
   };
   for (const auto& b : bad) {
     EXPECT_FALSE(rd::parseScript(b.text, cmds, error)) << b.text;

@@ -149,3 +149,29 @@ TEST_F(InputTest, QuitGoesOnceTheHandIsDecided) {
   u->com_ai(1, 8, 1);
   EXPECT_FALSE(u->quit_btn->isVisible());
 }
+
+TEST_F(InputTest, AllTerminalDiscardsAreAnnouncedWithTheirPointsOnTheTableAndTheResult) {
+  MainScene* t = startTable();
+  ASSERT_NE(t, nullptr);
+  inertOpponent(t);
+  ASSERT_TRUE(untilPlayerDiscards(t));
+  t->tsumo_cnt = t->tsumo_max;  // the opponent finds the wall used up
+  tap(face(t, 13));
+  tap(face(t, 13));
+  // The player's river holds terminals and honours only, the opponent's a middle tile: the drawn
+  // hand pays the player (the dealer) a limit hand.
+  const int kTerminals[6] = {1, 9, 10, 18, 28, 32};
+  for (int n = 0; n < 6; n++) t->sutehai[0][n] = kTerminals[n];
+  t->sutehai[1][0] = 5;
+  ASSERT_TRUE(frameUntil([t] { return t->ryukyoku == 1 && t->nagashi_chk == 1; }, 100));
+  ASSERT_EQ(t->nagashi_seat, 0);
+  ASSERT_TRUE(t->nagashi_label->isVisible());
+  const std::string text = t->nagashi_label->getString();
+  EXPECT_NE(text.find("流し満貫成立"), std::string::npos);
+  EXPECT_NE(text.find(std::to_string(t->nagashi_points()) + "点"), std::string::npos) << text;
+  EXPECT_EQ(t->nagashi_points(), 12000);  // the dealer's limit hand
+  const int before = t->ten[0];
+  tap(t->next_btn);
+  EXPECT_EQ(t->ten[0], before + 12000);
+  EXPECT_TRUE(t->nagashi_label->isVisible()) << "the drawn hand's result keeps it on show";
+}

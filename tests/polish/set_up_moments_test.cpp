@@ -47,6 +47,8 @@ TEST_F(InputTest, SetUpMomentsLookRight) {
     for (const std::string& fault : table_look::misplacedFaces(*t)) ADD_FAILURE() << name << ": " << fault;
     for (const std::string& fault : table_look::overlappingButtons(*t)) ADD_FAILURE() << name << ": " << fault;
     for (const std::string& fault : table_look::crowdedTiles(table_look::tilesOf(*t))) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : table_look::coveredReading(*t, table_look::tilesOf(*t))) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : table_look::overDialogs(*t)) ADD_FAILURE() << name << ": " << fault;
     if (!dir.empty()) eng::Headless::savePNG(dir + "/" + name + ".png");
   };
   {  // nine waits on show, a closed kong and its new indicator

@@ -13,6 +13,7 @@
 
 #include "table/main_scene.h"
 #include "table/tile_pictures.h"
+#include "ui/modal_layer.h"
 
 namespace table_look {
 
@@ -176,6 +177,129 @@ inline std::vector<std::string> overlappingButtons(MainScene& t) {
         faults.push_back(std::string(a.name) + " " + text(ra) + " overlaps " + b.name + " " + text(rb));
     }
   }
+  return faults;
+}
+
+// The nodes on show in the order they are drawn (as the engine's draw list makes it: children below
+// zero first, then the node, then the rest; a higher global order after everything else).
+inline std::vector<const eng::Node*> paintOrder(eng::Node* root) {
+  std::vector<std::pair<const eng::Node*, float>> items;
+  auto visit = [&](auto&& self, eng::Node* n) -> void {
+    if (!n->isVisible()) return;
+    n->sortAllChildren();
+    const auto& children = n->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; i++) self(self, children[i]);
+    items.emplace_back(n, n->getGlobalZOrder());
+    for (; i < children.size(); i++) self(self, children[i]);
+  };
+  if (root) visit(visit, root);
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::vector<const eng::Node*> order;
+  for (const auto& [n, z] : items) order.push_back(n);
+  return order;
+}
+
+// A node's own rectangle on the screen.
+inline eng::Rect screenRect(const eng::Node* n) {
+  const eng::Size s = n->getContentSize();
+  return onScreen(n, eng::Rect(0, 0, s.width, s.height));
+}
+
+inline bool overlap(const eng::Rect& a, const eng::Rect& b, float slack = 0.5f) {
+  const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+  const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+  return w > slack && h > slack;
+}
+
+inline bool inside(const eng::Node* n, const eng::Node* ancestor) {
+  for (; n; n = n->getParent())
+    if (n == ancestor) return true;
+  return false;
+}
+
+// Nothing of the table is drawn over an open dialog's window: every node on show that is drawn after
+// a dialog and is not part of it must keep off its window.
+inline std::vector<std::string> overDialogs(MainScene& t) {
+  std::vector<std::string> faults;
+  const std::vector<const eng::Node*> order = paintOrder(&t);
+  for (size_t i = 0; i < order.size(); i++) {
+    const auto* dialog = dynamic_cast<const ModalLayer*>(order[i]);
+    if (!dialog || !dialog->window || !shown(dialog->window)) continue;
+    const eng::Rect w = screenRect(dialog->window);
+    for (size_t j = i + 1; j < order.size(); j++) {
+      const eng::Node* n = order[j];
+      if (inside(n, dialog) || dynamic_cast<const ModalLayer*>(n) || n->getContentSize().width <= 0) continue;
+      if (overlap(screenRect(n), w)) faults.push_back("a node tagged " + std::to_string(n->getTag()) + " " + text(screenRect(n)) +
+                                                      " is drawn over the dialog's window " + text(w));
+    }
+  }
+  return faults;
+}
+
+// The opponent's river reads with depth: where two of its tiles overlap, the lower one on the screen
+// (the nearer row) is drawn over the other.
+inline std::vector<std::string> riverDepth(MainScene& t) {
+  std::vector<std::string> faults;
+  const std::vector<const eng::Node*> order = paintOrder(&t);
+  auto rank = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  for (int seat = 0; seat < 2; seat++) {
+    const int body = seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, face = seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE;
+    for (int a = 0; a < 40; a++)
+      for (int b = 0; b < 40; b++) {
+        if (a / 10 == b / 10) continue;
+        const eng::Node* lower_body = t.getChildByTag(t.tag_base[body] + a);
+        const eng::Node* upper_face = t.getChildByTag(t.tag_base[face] + b);
+        const eng::Node* upper_body = t.getChildByTag(t.tag_base[body] + b);
+        if (!shown(lower_body) || !shown(upper_face) || !shown(upper_body)) continue;
+        if (lower_body->getPositionY() >= upper_body->getPositionY()) continue;
+        if (!overlap(screenRect(lower_body), screenRect(upper_face))) continue;
+        if (rank(lower_body) < rank(upper_face))
+          faults.push_back(std::string(seat ? "opponent's" : "player's") + " river: tile " + std::to_string(a) +
+                           " lies under the face of tile " + std::to_string(b) + " of a farther row");
+      }
+  }
+  return faults;
+}
+
+// What a player reads keeps clear of the table's parts that come and go: the button block stays off
+// the rivers, the dora places, the hands and sets; the wait display off the plates, the labels on them,
+// the riichi sticks, the rivers and the hands; the exchange prompt off the plates and their labels;
+// the plates off the rivers.
+inline std::vector<std::string> coveredReading(MainScene& t, const std::vector<Tile>& tiles) {
+  std::vector<std::string> faults;
+  std::vector<std::pair<std::string, eng::Rect>> read;  // what a player reads, by name
+  for (const Tile& tile : tiles)
+    if (shown(tile.body) && tile.group != "waits" && tile.group != "candidates" && tile.group.rfind("result", 0) != 0)
+      read.emplace_back(tile.name, onScreen(tile.body, bodyDrawn(tile.body->getTextureRect())));
+  std::vector<std::pair<std::string, eng::Rect>> plates;
+  const char* const plate_names[4] = {"centre plate", "player's plate", "opponent's plate", "counter plate"};
+  for (int k = 0; k < 4; k++)
+    if (shown(t.plates[k])) plates.emplace_back(plate_names[k], t.plates[k]->getBoundingBox());
+  for (const eng::Node* n : std::initializer_list<const eng::Node*>{t.name_label[0], t.name_label[1], t.ten_label[0],
+                                                                     t.ten_label[1], t.reach_bou_sprite[0],
+                                                                     t.reach_bou_sprite[1], t.kyoku_label, t.counter_label})
+    if (shown(n)) plates.emplace_back("label or stick tagged " + std::to_string(n->getTag()), n->getBoundingBox());
+
+  auto against = [&](const std::string& what, const eng::Rect& r, const std::vector<std::pair<std::string, eng::Rect>>& list,
+                     bool rivers_only) {
+    for (const auto& [name, other] : list) {
+      if (rivers_only && name.find("river") == std::string::npos) continue;
+      if (overlap(r, other)) faults.push_back(what + " " + text(r) + " covers " + name + " " + text(other));
+    }
+  };
+  for (const eng::Sprite* b : {t.reach_btn, t.chi_btn, t.pon_btn, t.kan_btn, t.kyushu_btn, t.agari_btn, t.cancel_btn})
+    if (shown(b)) against("a button", b->getBoundingBox(), read, false);
+  if (shown(t.machi_band)) {
+    const eng::Rect band = t.machi_band->getBoundingBox();
+    against("the wait display", band, plates, false);
+    against("the wait display", band, read, false);
+    for (const eng::Sprite* b : {t.reach_btn, t.chi_btn, t.pon_btn, t.kan_btn, t.kyushu_btn, t.agari_btn, t.cancel_btn})
+      if (shown(b) && overlap(band, b->getBoundingBox())) faults.push_back("the wait display covers a button " + text(band));
+  }
+  if (shown(t.exchange_prompt)) against("the exchange prompt", t.exchange_prompt->getBoundingBox(), plates, false);
+  for (const auto& [name, r] : plates)
+    if (name.find("plate") != std::string::npos) against(name, r, read, true);
   return faults;
 }
 

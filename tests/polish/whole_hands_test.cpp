@@ -101,6 +101,11 @@ TEST_F(ItemsTest, RunsOfHandsWithTheirDialogsLookRightAndMissNothing) {
     for (const std::string& fault : table_look::misplacedFaces(tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
     for (const std::string& fault : table_look::overlappingButtons(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
     for (const std::string& fault : table_look::crowdedTiles(tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
+    for (const std::string& fault : table_look::coveredReading(*t, tiles)) ADD_FAILURE() << "frame " << f << ": " << fault;
+    if (f % 10 == 0) {  // the draw order is slower to work out; a dialog or a river row lasts long enough
+      for (const std::string& fault : table_look::overDialogs(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
+      for (const std::string& fault : table_look::riverDepth(*t)) ADD_FAILURE() << "frame " << f << ": " << fault;
+    }
     looked++;
     if (HasFailure()) break;
   }

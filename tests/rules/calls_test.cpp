@@ -43,6 +43,13 @@ TEST_F(Calls, ChowPairings) {
   EXPECT_EQ(t.chi_ok[0], 0);
   offer("89m456p456p789s11z", 10);  // 8m 9m and 1p are no chow
   EXPECT_EQ(t.chi_ok[0], 0);
+  // Copies of the same tiles are one chow: 8m 8m 8m 9m on a 7m offers 7-8-9 once.
+  offer("8889m123p456p11z", 7);
+  ASSERT_EQ(t.chi_cand_num[0], 1);
+  EXPECT_EQ(t.chi_cand[0][0].low, 7);
+  // A red five is a set of its own: 4m 5m 0m 6m on a 3m gives 3-4-5 with the 5m and with the red one.
+  offer("4506m123p456p11z", 3);
+  EXPECT_EQ(t.chi_cand_num[0], 2);
 }
 
 TEST_F(Calls, NothingAfterTheLastTileOrInRiichi) {

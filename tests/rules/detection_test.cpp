@@ -49,7 +49,7 @@ TEST_F(Detect, TwoDoubledSequencesReadBeforeSevenPairs) {
 }
 
 TEST_F(Detect, CompletedPungByClaimIsOpen) {
-  put_hand(t, 0, "123m456p789s22s99s");
+  put_hand(t, 0, "123m456p678s22s99s");  // no 9s outside the pung: the claimed 9s completes it
   t.tehai[0][13] = rd::TILE_NONE;
   t.agari_arg = 1;
   ASSERT_EQ(t.agari_chk_r(0, t.tehai[0], 27, 1, 0, t.naki_hai[0], t.naki_kind[0]), 2);

@@ -7,6 +7,7 @@ struct WinCase {
   const char* line;
   int han, fu, points;
   std::vector<int> yaku;
+  int wait = -1;  // the chosen reading's wait shape (machi_kind_save), -1 not checked
 };
 
 class Wins : public ::testing::TestWithParam<WinCase> {};
@@ -24,6 +25,9 @@ TEST_P(Wins, ScoreAsListed) {
   EXPECT_EQ(ht.t.ten_move[s], c.points) << c.line;
   EXPECT_EQ(ht.t.ten_move[1 - s], -c.points) << c.line;
   EXPECT_EQ(ht.yaku(), c.yaku) << c.line;
+  if (c.wait >= 0) {
+    EXPECT_EQ(ht.t.machi_kind_save[s], c.wait) << c.line;
+  }
   EXPECT_STREQ(ht.t.check_invariants(), "") << c.line;
 }
 
@@ -84,6 +88,39 @@ INSTANTIATE_TEST_SUITE_P(Normal, Wins, ::testing::Values(
     WinCase{"11223344556677s --riichi 2 --dora 6s", 14, 20, 48000, {3, 1, 26, 4, 29, 45}},
     // Open hand by claim with a value pung: 20 + 4 = 24, rounded to 30.
     WinCase{"1m1m --meld chi:123p --meld pon:777z --meld chi:789p --meld chi:123m --ron", 2, 30, 2900, {9, 16}}));
+
+// Every win is judged from the winning tile: each reading of the hand, each place the winning tile can
+// take in it (its wait: 1 single, 2 dual pung, 3 two-sided, 4 closed, 5 edge), the best of them by
+// points with any yakuman above every counted hand. Seat 0 is the dealer, seat 1 not.
+INSTANTIATE_TEST_SUITE_P(WinningTile, Wins, ::testing::Values(
+    // The wait and pinfu follow the winning tile's place in the chosen reading.
+    // 1p completes 23p two-sided; the West pair is no value pair: pinfu.
+    WinCase{"23345678p123s33z1p --ron", 1, 30, 1500, {4}, 3},
+    // The dual-pung wait is worth nothing: 22 + 8 for 999p = 30, not 32 -> 40.
+    WinCase{"123m456p789s22s99p9p --seat 1 --riichi 3", 2, 30, 2000, {3, 1}, 2},
+    // 4566m + 6m: two-sided (45 + 6) or single (66); with no pinfu the single's 2 fu count: 22+8+2 -> 40.
+    WinCase{"111z789p345s4566m6m --seat 1", 2, 40, 2600, {3, 10}, 1},
+    // Edge and closed waits are 2 fu: 30 + 2 -> 40, and never pinfu.
+    WinCase{"123m456p789s33z12s3s --ron --seat 1 --riichi 3", 1, 40, 1300, {1}, 5},
+    WinCase{"123m456p789s33z13s2s --ron --seat 1 --riichi 3", 1, 40, 1300, {1}, 4},
+    // A single wait on a dragon: 30 + 2 for the pair + 2 for the wait -> 40.
+    WinCase{"123m456p789s123s5z5z --ron --seat 1 --riichi 3", 1, 40, 1300, {1}, 1},
+    // Three of a kind held before the claim stay a concealed triplet; the claimed tile completes
+    // another set. 7s completes 6-8: 111m, 444p, 777s concealed: 30 + 8 + 4 + 4 + 2 -> 50.
+    WinCase{"111m44477p67778s7s --ron", 2, 50, 4800, {22}, 4},
+    // 7s completes 89s: 222m 444p 777s concealed: 30 + 4 + 4 + 4 + 2 (white pair) + 2 -> 50.
+    WinCase{"222m444p77789s55z7s --ron --seat 1", 2, 50, 3200, {22}, 5},
+    // Three 7s held: the claimed 7s completes 89s (edge), 777s stays concealed: 30+4+4+4+2+2 -> 50.
+    WinCase{"222m444p789s55z77s7s --ron --seat 1 --riichi 3", 3, 50, 6400, {1, 22}, 5},
+    // A pung the claimed tile completes is that open pung: two concealed triplets, no sanankou.
+    WinCase{"222m444p123s55z77s7s --ron --seat 1 --riichi 3", 1, 50, 1600, {1}, 2},
+    // Every reading is weighed: 234 234 567 567 88 with 4m two-sided is pinfu, tanyao, ryanpeikou, chinitsu.
+    WinCase{"2233455667788m4m --ron", 11, 30, 36000, {26, 4, 5, 29}, 3},
+    // 567 666 789 789 99 holds a doubled sequence: self-draw, iipeikou, chinitsu = baiman.
+    WinCase{"5666777889999s6s", 8, 30, 24000, {3, 6, 29}},
+    // A yakuman is above every counted hand: four concealed triplets on a single wait, not 15 han.
+    WinCase{"1112223334440m5m --ron --riichi 2", 14, -1, 96000, {31}, 1},
+    WinCase{"1112223334440m5m --riichi 2", 14, -1, 96000, {31}, 1}));
 
 TEST(Wins, TextsAndLimitClass) {
   HandTable ht("11223344556677s --riichi 2 --dora 6s");

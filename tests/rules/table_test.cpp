@@ -36,12 +36,15 @@ TEST(PointTable, AboveTheLastRowByTheSameRule) {
   EXPECT_EQ(rd::points_by_rule(120, 1, 1), 5800);
   EXPECT_EQ(rd::points_by_rule(130, 1, 0), 4200);
   EXPECT_EQ(rd::points_by_rule(130, 2, 0), 8000);
-  // 3 closed terminal kongs, a closed triplet and a double-East pair, open by a called kong: 120 fu.
+  // 2 closed and 1 open terminal kong, a closed triplet and a double-East pair: 120 fu. The closed
+  // kongs and 999s are three concealed triplets: with the three kongs, all pungs and all terminals
+  // and honours, 8 han.
   HandTable ht("999s1z1z --meld ankan:1111m --meld ankan:9999p --meld minkan:1111s --ron");
   ASSERT_TRUE(ht.ok) << ht.err;
   ASSERT_EQ(ht.win(), 2);
   EXPECT_EQ(ht.t.hu[0], 120);
-  EXPECT_EQ(ht.t.ten_move[0], 18000);  // 6 han: the limit, whatever the fu
+  EXPECT_EQ(ht.t.han[0], 8);
+  EXPECT_EQ(ht.t.ten_move[0], 24000);  // the limit, whatever the fu
 }
 
 }  // namespace

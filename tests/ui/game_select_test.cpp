@@ -109,6 +109,29 @@ TEST_F(GameSelect, ACharacterBoughtOnTheRosterSideTripCanBeChosenOnReturn) {
   EXPECT_EQ(hidden_, 0);
 }
 
+TEST_F(GameSelect, AddOnsWithoutTheirSheetShowTheirNamesGreyUntilOwned) {
+  removeAddonPack();
+  Global::chara_flg_list[5] = 1;
+  ModalGameSelect* d = openSelect();
+  std::vector<eng::MenuItemSprite*> b = grid(d);
+  ASSERT_EQ(b.size(), 6u);
+  // The name label of each add-on's cell: white when owned, grey when not.
+  auto nameColour = [](const eng::MenuItemSprite* button) {
+    for (const eng::Node* n : button->getNormalImage()->getChildren())
+      if (auto* label = dynamic_cast<const eng::Label*>(n)) return label->getColor();
+    return eng::Color3B(0, 0, 0);
+  };
+  EXPECT_EQ(picture(b[4])->getTexture(), nullptr);
+  EXPECT_TRUE(b[4]->isEnabled());
+  EXPECT_EQ(nameColour(b[4]), eng::Color3B::WHITE);
+  EXPECT_FALSE(b[5]->isEnabled());
+  EXPECT_EQ(nameColour(b[5]), eng::Color3B(130, 130, 130));
+  auto* view = dynamic_cast<eng::ScrollView*>(container(d)->getParent());
+  view->setContentOffset(view->maxContainerOffset());  // the second row in view
+  press(b[4]);
+  EXPECT_EQ(Global::game_info.chara, 5);
+}
+
 TEST_F(GameSelect, CloseEndsTheStack) {
   ModalGameSelect* d = openSelect();
   ASSERT_NE(d->closeButton, nullptr);

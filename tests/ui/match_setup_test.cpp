@@ -7,6 +7,7 @@
 #include "engine/draw_node.h"
 #include "engine/sprite.h"
 #include "spending_fixture.h"
+#include "ui/back_key.h"
 #include "ui/count_label.h"
 #include "ui/game_select_seat.h"
 #include "ui/game_select_start.h"
@@ -186,9 +187,12 @@ TEST_F(MatchSetup, APaidTableTakesTheFeeAndTheItemTogetherThenCountsDownIntoTheM
   Global::game_info.chara = 2;
   ModalGameSelectStart* start = walkTo(4, 2);
   ASSERT_NE(start, nullptr);
+  back_key::install(layer_, nullptr);
   eng::AudioEngine::getInstance()->clearRecordedCalls();
   tapNode(start->startButton);
   tapNode(start->startButton);  // a second tap takes nothing more
+  eng::Headless::pressKey(eng::KeyCode::KEY_ESCAPE);  // nor can the back key leave what is paid for
+  EXPECT_EQ(top<ModalGameSelectStart>(), start);
   // On disk before any animation: both, in one transaction.
   EXPECT_EQ(committedChips(), 2200);
   EXPECT_EQ(committedItem(4), 1);
@@ -231,6 +235,9 @@ TEST_F(MatchSetup, AWinningRunChargesNoFeeAndShowsOnlyBack) {
   auto* items = open(ModalGameSelectItem::create());
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->buttonMenu, nullptr);  // neither close nor back: the run goes on
+  back_key::install(layer_, [] { ADD_FAILURE() << "the back key reached the scene"; });
+  eng::Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
+  EXPECT_EQ(top<ModalGameSelectItem>(), items);
   press(items->itemButtons[1]);
   auto* start = top<ModalGameSelectStart>();
   ASSERT_NE(start, nullptr);  // straight to the confirmation: the run keeps its table
