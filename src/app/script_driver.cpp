@@ -247,13 +247,23 @@ bool has_button(const std::string& picture) {
   return false;
 }
 
+// True when the running scene, or one of its open dialogs, is `name`.
+bool showing(const std::string& name) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (script_view::sceneName(scene) == name) return true;
+  for (const std::string& d : script_view::dialogs(scene))
+    if (d == name) return true;
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  // A picture name waits for that button; what brings it may be a worker thread handing back, which
-  // needs real time, so every frame of that wait also gives the clock a millisecond.
+  // Frames keep pace with the clock here: what is waited for may be a reply of the game server, or a
+  // worker thread handing back (a picture name waits for that button, e.g. the share bonus's).
+  const auto start = std::chrono::steady_clock::now();
   const bool button = c.file.find('/') != std::string::npos;
-  for (long f = 0; button ? !has_button(c.file) : script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  for (long f = 0; button ? !has_button(c.file) : !showing(c.file); f++) {
     if (f >= frames) {
       if (button)
         std::fprintf(stderr, "riichi-duel: line %d: no button %s after %g s; visible: %s\n", c.line, c.file.c_str(),
@@ -264,7 +274,7 @@ bool run_until(const ScriptCommand& c) {
       return false;
     }
     eng::Headless::step(1);
-    if (button) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long long>((f + 1) * 1e6 / 60)));
   }
   return true;
 }
