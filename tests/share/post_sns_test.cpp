@@ -96,7 +96,7 @@ TEST_F(PostSns, TheFirstShareOfTheDayPaysAfterTheTripToTheBackground) {
   ASSERT_EQ(buttons.size(), 1u);
   tapNode(buttons[0]);  // next
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(dialog->getParent(), nullptr);
+  EXPECT_EQ(topModal(layer_), nullptr);  // gone (the dialog itself is freed)
 }
 
 TEST_F(PostSns, ThePictureIsSavedWithAlphaInThePicturesFolder) {
@@ -133,7 +133,7 @@ TEST_F(PostSns, TheSecondShareOfTheDayOpensThePageAndPaysNothing) {
   ASSERT_TRUE(env.waitForHandBack());
   EXPECT_FALSE(env.opened().empty());  // the share page did open
   EXPECT_EQ(closed, 1);                 // closed at once: no bonus window
-  EXPECT_EQ(dialog->getParent(), nullptr);
+  EXPECT_EQ(topModal(layer_), nullptr);  // gone (the dialog itself is freed)
   EXPECT_EQ(Global::p_chip, 5000);
   EXPECT_EQ(committedInt(db, "p_chip"), 5000);
 }

@@ -68,6 +68,10 @@ class Director {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
+  // Game time runs `steps` times as fast (1..8): each frame updates the scheduler and the actions that
+  // many times, one frame's time each; input, scene changes and drawing stay once a frame.
+  void setStepsPerFrame(int steps) { steps_ = steps < 1 ? 1 : steps > 8 ? 8 : steps; }
+  int getStepsPerFrame() const { return steps_; }
 
   // --- change tracking: the window draws a frame only when the picture changed
   // Something on show changed (nodes call this; so does anything that draws differently).
@@ -114,6 +118,7 @@ class Director {
   float dt_ = 0;
   bool endRequested_ = false;
   bool paused_ = false;
+  int steps_ = 1;  // game steps per frame (the play speed)
   bool inFrame_ = false;
   bool pictureChanged_ = true;
   SDL_Renderer* renderer_ = nullptr;
