@@ -79,6 +79,9 @@ class MainScene : public eng::Layer, public TableModel {
   bool init() override;
   // One frame of the turn loop.
   void update(float dt) override;
+  // The play speed runs while the table is on (play_speed.h); scenes after it run at normal speed.
+  void onEnter() override;
+  void onExit() override;
 
   // ---- Presentation routines the loop and the rules call ----
   void tehai_show(int seat) override;
