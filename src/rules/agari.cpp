@@ -144,12 +144,13 @@ void TableModel::jyun_chk() {
   }
 }
 
-// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles.
-void TableModel::sequence_take(int i, bool doubled) {
+// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles (unless
+// take is false: a split already read).
+void TableModel::sequence_take(int i, bool doubled, bool take) {
   int* w = chk_cnt_work;
   if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
   const int d = doubled ? 2 : 1;
-  w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
+  if (take) w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
   peikou_num += d - 1;
   jyun_num += d;
   const int r = kind_rank(i);
@@ -183,10 +184,10 @@ void TableModel::an_chk(int seat, int win_tile) {
 
 // Records a triplet of kind n and takes its tiles. fu 0: one of the seat's own sets, its fu counted
 // already; 1 concealed; 2 completed by the claimed tile: an open triplet.
-void TableModel::triplet_take(int seat, int n, int fu) {
+void TableModel::triplet_take(int seat, int n, int fu, bool take) {
   int* w = chk_cnt_work;
   {
-    w[n] -= 3;
+    if (take) w[n] -= 3;
     if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
     koutsu_num++;
     bool yaochu = n >= 27 || kind_terminal(n);
@@ -687,7 +688,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 4. Thirteen orphans.
   int distinct = 0;
-  const int kokushi = kokushi_read(&distinct);
+  const int kokushi = orphans >= 10 ? kokushi_read(&distinct) : 0;
   if (kokushi == 1) {
     machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
     for (int k = 0; k < 40 && machi_sute < 0; k++)
@@ -712,8 +713,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // read greedily for readiness and the best partial reading.
   bool chosen = false;
   if (kokushi == 0) {
-    chosen = agari_only(agari_hai_work, extra, 2, sets, set_key, set_kind) &&
-             choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
     if (chosen) {
       nokori_pending = 1;
       pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
@@ -735,7 +735,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       kokushi_flag = 1;
       hu[seat] = hu_save[seat] = set_fu;
       YakuFacts f;
-      yaku_facts(seat, agari_hai_work, jyun[seat], f);
+      yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, f);
       machi_kind_save[seat] = f.thirteen ? 6 : 1;
       yaku_score(f);
       agari_best.hu_score = hu[seat];
@@ -774,8 +774,9 @@ void TableModel::nokori_chk_r() {
   nokori_min = 14;
   for (int& v : nokori_hai) v = -1;
   machi_kind_best = 0;
-  int distinct;
-  kokushi_read(&distinct);
+  int distinct, orphans = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  if (orphans >= 10) kokushi_read(&distinct);
   int set_fu = 0;
   for (int k = 0; k < 4; k++) {
     int key = pending_key[k], yaochu = key >= 28 || key % 9 < 2;

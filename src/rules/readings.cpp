@@ -39,15 +39,8 @@ bool suit_sets_and_pair(const int* c) {
   return false;
 }
 
-// Kind counts of 14 hand slots (slot 13 = extra when ron < 2) without the tiles of the seat's own
-// sets; false when a set's tiles are not all there. Empty slots and unknown codes are not counted.
-bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, const int* set_kind, int* base) {
-  std::memset(base, 0, 40 * sizeof(int));
-  for (int i = 0; i < 14; i++) {
-    int c = (i == 13 && ron < 2) ? extra : tiles[i];
-    if (c < 1 || c > 40) continue;
-    base[norm(c) - 1]++;
-  }
+// Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
+bool own_sets_off(int* base, const int* set_key, const int* set_kind) {
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0 && key >= 0 && key + 2 < 27) {
@@ -60,36 +53,128 @@ bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, 
   return true;
 }
 
-// Every split of counts c (kinds from `from` on) into sets: found[] gets kind * 2 + 1 for a triplet,
-// kind * 2 for a sequence, ascending; fn(found, n) for each complete split.
-template <class Fn>
-void each_split(int* c, int from, int* found, int n, Fn& fn) {
-  int k = from;
-  while (k < 34 && c[k] == 0) k++;
-  if (k == 34) {
-    fn(found, n);
-    return;
+// Kind counts of 14 hand slots (slot 13 = extra when ron < 2) without the tiles of the seat's own
+// sets; false when a set's tiles are not all there. Empty slots and unknown codes are not counted.
+bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, const int* set_kind, int* base) {
+  std::memset(base, 0, 40 * sizeof(int));
+  for (int i = 0; i < 14; i++) {
+    int c = (i == 13 && ron < 2) ? extra : tiles[i];
+    if (c < 1 || c > 40) continue;
+    base[norm(c) - 1]++;
   }
-  if (n == 4) return;
-  if (c[k] >= 3) {
-    c[k] -= 3;
-    found[n] = k * 2 + 1;
-    each_split(c, k, found, n + 1, fn);
-    c[k] += 3;
-  }
-  if (k < 27 && kind_rank(k) <= 6 && c[k + 1] > 0 && c[k + 2] > 0) {
-    c[k]--, c[k + 1]--, c[k + 2]--;
-    found[n] = k * 2;
-    each_split(c, k, found, n + 1, fn);
-    c[k]++, c[k + 1]++, c[k + 2]++;
-  }
+  return own_sets_off(base, set_key, set_kind);
 }
 
-// True when the seat's own pung or kong has the kind k.
-bool own_triplet(const int* set_key, const int* set_kind, int k) {
+// Bit k: the seat's own pung or kong has kind k.
+unsigned long long own_triplets(const int* set_key, const int* set_kind) {
+  unsigned long long m = 0;
   for (int j = 0; j < 4; j++)
-    if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] == k + 1) return true;
-  return false;
+    if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] >= 1 && set_key[j] <= 34) m |= 1ULL << (set_key[j] - 1);
+  return m;
+}
+
+// One way to read the tiles of one suit: its sets (kind * 2 + 1 a triplet, kind * 2 a sequence,
+// ascending) and its pair (-1 none).
+struct SuitRead {
+  int pair, n;
+  int g[4];
+};
+
+// Every reading of the nine counts c of the suit starting at kind k0 into sets, with one pair when
+// pair_left; appended to out (at most 8). The lowest rank left decides at once how its tiles go: the
+// pair or not, triplets, and the sequences that must start there.
+void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* out, int& nout) {
+  while (r < 9 && c[r] == 0) r++;
+  if (r == 9) {
+    if (!pair_left && nout < 8) out[nout++] = cur;
+    return;
+  }
+  const int here = c[r];
+  for (int p = 0; p <= (pair_left && here >= 2 ? 1 : 0); p++)
+    for (int t = 0; 2 * p + 3 * t <= here; t++) {
+      const int q = here - 2 * p - 3 * t;  // sequences starting here
+      if (q > 0 && (r > 6 || c[r + 1] < q || c[r + 2] < q)) continue;
+      if (cur.n + t + q > 4) continue;
+      const int n0 = cur.n;
+      for (int i = 0; i < t; i++) cur.g[cur.n++] = (k0 + r) * 2 + 1;
+      for (int i = 0; i < q; i++) cur.g[cur.n++] = (k0 + r) * 2;
+      if (p) cur.pair = k0 + r;
+      c[r] = 0;
+      if (q) c[r + 1] -= q, c[r + 2] -= q;
+      suit_reads(c, r + 1, k0, pair_left && !p, cur, out, nout);
+      c[r] = here;
+      if (q) c[r + 1] += q, c[r + 2] += q;
+      if (p) cur.pair = -1;
+      cur.n = n0;
+    }
+}
+
+// Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
+// ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
+// a triplet of its own kind (five of a kind) is no split.
+template <class Fn>
+void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
+  SuitRead reads[4][8];
+  int nreads[4] = {};
+  int pair_group = -1;
+  for (int s = 0; s < 3; s++) {
+    int* c = base + 9 * s;
+    int sum = 0;
+    for (int r = 0; r < 9; r++) sum += c[r];
+    if (sum % 3 == 1) return;
+    if (sum % 3 == 2) {
+      if (pair_group >= 0) return;
+      pair_group = s;
+    }
+    SuitRead cur;
+    cur.pair = -1, cur.n = 0;
+    suit_reads(c, 0, 9 * s, sum % 3 == 2, cur, reads[s], nreads[s]);
+    if (nreads[s] == 0) return;
+  }
+  SuitRead& h = reads[3][0];
+  h.pair = -1, h.n = 0;
+  nreads[3] = 1;
+  for (int k = 27; k < 34; k++) {
+    if (base[k] == 0) continue;
+    if (base[k] == 3 && h.n < 4) {
+      h.g[h.n++] = k * 2 + 1;
+    } else if (base[k] == 2 && pair_group < 0) {
+      pair_group = 3;
+      h.pair = k;
+    } else {
+      return;
+    }
+  }
+  if (pair_group < 0) return;
+  int sets[16];
+  for (int a = 0; a < nreads[0]; a++)
+    for (int b = 0; b < nreads[1]; b++)
+      for (int c = 0; c < nreads[2]; c++) {
+        const SuitRead* parts[4] = {&reads[0][a], &reads[1][b], &reads[2][c], &h};
+        const int pk = parts[pair_group]->pair;
+        if (own_tri >> pk & 1) continue;
+        int n = 0;
+        bool five = false;
+        for (const SuitRead* p : parts)
+          for (int i = 0; i < p->n; i++) {
+            five |= p->g[i] == pk * 2 + 1;
+            sets[n++] = p->g[i];
+          }
+        if (!five && !fn(pk, sets, n)) return;
+      }
+}
+
+// Every terminal and honour, one of them twice, and nothing else.
+bool thirteen_orphans(const int* base) {
+  static const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
+  int total = 0;
+  for (int k : kOrphans) {
+    if (base[k] < 1 || base[k] > 2) return false;
+    total += base[k];
+  }
+  for (int k = 1; k < 26; k++)
+    if (k != 8 && k != 9 && k != 17 && k != 18 && base[k]) return false;
+  return total == 14;
 }
 
 // Seven distinct pairs and nothing else.
@@ -108,25 +193,22 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
                            const int* set_kind) const {
   int base[40];
   if (!concealed_counts(tiles, extra, ron, set_key, set_kind, base)) return 0;
+  int most = 0;
   for (int k = 34; k < 40; k++)
     if (base[k]) return 0;
-  if (sets == 0 && seven_pairs(base)) return 1;
-  bool five = false;  // five of a kind (a wait search candidate): no pair may lie inside a triplet
-  for (int k = 0; k < 34; k++) five |= base[k] + 3 * own_triplet(set_key, set_kind, k) >= 5;
+  for (int k = 0; k < 34; k++) most = base[k] > most ? base[k] : most;
+  if (sets == 0 && (seven_pairs(base) || thirteen_orphans(base))) return 1;
+  const unsigned long long own_tri = own_triplets(set_key, set_kind);
+  // Five of a kind (a wait search candidate), or a pair of a kind the seat has a pung of: no pair may
+  // lie inside a triplet, so the splits are read one by one.
+  bool five = most >= 5;
+  for (int k = 0; k < 34 && !five && own_tri; k++) five = (own_tri >> k & 1) && base[k] >= 2;
   if (five) {
     bool found_one = false;
-    int found[4];
-    for (int pk = 0; pk < 34 && !found_one; pk++) {
-      if (base[pk] < 2 || own_triplet(set_key, set_kind, pk)) continue;
-      base[pk] -= 2;
-      auto fn = [&](const int* f, int n) {
-        for (int i = 0; i < n; i++)
-          if (f[i] == pk * 2 + 1) return;
-        found_one = true;
-      };
-      each_split(base, 0, found, 0, fn);
-      base[pk] += 2;
-    }
+    each_reading(base, own_tri, [&](int, const int*, int) {
+      found_one = true;
+      return false;
+    });
     return found_one;
   }
   int pairs = 0;
@@ -153,9 +235,6 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
 // readings record them, equal concealed sequences doubled. Every concealed triplet counts as concealed.
 void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
                              const int* found, int nfound) {
-  int* w = chk_cnt_work;
-  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
-  w[pk] -= 2;
   hu[seat] = set_fu;
   toitsu_num = 0;
   reading_reset();
@@ -182,13 +261,13 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
-      sequence_take(start, true);
+      sequence_take(start, true, false);
       i++;
     } else {
-      sequence_take(start, false);
+      sequence_take(start, false, false);
     }
   }
-  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1);
+  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1, false);
   for (int s = 0; s < 3 && jyun_start_num >= 3; s++) {
     int got = 0;
     for (int j = 0; j < jyun_start_num; j++) {
@@ -211,7 +290,7 @@ void TableModel::build_pairs(int seat, int set_fu, int pk) {
 
 bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile) {
   YakuFacts facts;
-  yaku_facts(seat, agari_hai_work, jyun[seat], facts);
+  bool facts_ready = false;  // worked out once the hand proves complete
   const int fallback_wait = machi_kind_save[seat];
   const int win = win_tile >= 1 && win_tile <= 37 ? norm(win_tile) - 1 : -1;
   bool chosen = false, best_is_last = false;
@@ -222,7 +301,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     machi_kind_save[seat] = wait;
     hu[seat] = hu_save[seat] = reading_fu;
     anko_num = anko;
-    yaku_score(facts);
+    yaku_score(facts, false);
     const int h = han[seat], yakuman = h > 0 && yakuman_flag, points = h > 0 ? ten_move[seat] : 0;
     const int f = hu[seat];
     const ReadingSave& b = agari_best;
@@ -244,49 +323,50 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   };
 
   int base[40];
-  if (!concealed_counts(agari_hai_work, 0, 2, set_key, set_kind, base)) return false;
-  int found[4];
-  for (int pk = 0; pk < 34; pk++) {
-    if (base[pk] < 2 || own_triplet(set_key, set_kind, pk)) continue;
-    base[pk] -= 2;
-    auto fn = [&](const int* f, int n) {
-      for (int i = 0; i < n; i++)
-        if (f[i] == pk * 2 + 1) return;  // a pair inside a triplet: five of a kind
-      build_split(seat, pk, set_fu, set_key, set_kind, f, n);
-      const int fu = hu[seat], anko = anko_num;
-      bool placed = false;
-      if (pk == win) score(1, fu, anko), placed = true;
-      for (int i = 0; i < n; i++) {
-        const int k = f[i] / 2;
-        if (f[i] & 1) {
-          if (k != win) continue;
-          if (agari_arg == 1)  // completed by the claimed tile: an open triplet
-            score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
-          else
-            score(2, fu, anko);
-          placed = true;
-        } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
-          const int r = kind_rank(k), at = win - k;
-          score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
-        }
+  std::memcpy(base, chk_cnt + 1, sizeof base);
+  if (!own_sets_off(base, set_key, set_kind)) return false;
+  for (int k = 34; k < 40; k++)
+    if (base[k]) return false;
+  each_reading(base, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, facts), facts_ready = true;
+    build_split(seat, pk, set_fu, set_key, set_kind, f, n);
+    const int fu = hu[seat], anko = anko_num;
+    bool placed = false;
+    if (pk == win) score(1, fu, anko), placed = true;
+    for (int i = 0; i < n; i++) {
+      const int k = f[i] / 2;
+      if (f[i] & 1) {
+        if (k != win) continue;
+        if (agari_arg == 1)  // completed by the claimed tile: an open triplet
+          score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
+        else
+          score(2, fu, anko);
+        placed = true;
+      } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
+        const int r = kind_rank(k), at = win - k;
+        score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
       }
-      if (!placed) score(fallback_wait, fu, anko);
-    };
-    each_split(base, 0, found, 0, fn);
-    base[pk] += 2;
-  }
+    }
+    if (!placed) score(fallback_wait, fu, anko);
+    return true;
+  });
   if (naki_num(seat) == 0 && seven_pairs(base)) {
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, facts), facts_ready = true;
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
     for (int pi = 0; pi < present_num; pi++) {
       build_pairs(seat, set_fu, present[pi]);
       score(1, hu[seat], 0);
     }
   }
-  if (chosen && !best_is_last) {  // the yaku fields hold the chosen reading's score
-    reading_load(agari_best);
-    hu[seat] = hu_save[seat] = agari_best.hu_reading;
-    machi_kind_save[seat] = agari_best.machi;
-    yaku_score(facts);
+  if (chosen) {  // the yaku fields and texts hold the chosen reading's score
+    if (best_is_last) {
+      if (han[seat] > 0) score_points(seat, yakuman_flag ? han[seat] - 12 : 0, true);
+    } else {
+      reading_load(agari_best);
+      hu[seat] = hu_save[seat] = agari_best.hu_reading;
+      machi_kind_save[seat] = agari_best.machi;
+      yaku_score(facts);
+    }
   }
   return chosen;
 }

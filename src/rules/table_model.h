@@ -268,9 +268,12 @@ class TableModel : public TableRecord {
   // ---- Yaku, fu and points ----
   // Scores the reading the win detection left: yaku, han, dora, texts, fu and ten_move.
   void yaku_chk_r(int seat, const int* tiles, int turn);
-  // Its two halves: the facts of the whole hand, and the score of the reading in the record with them.
+  // Its two halves: the facts of the whole hand, and the score of the reading in the record with them
+  // (texts false: everything but the result screen's texts).
   void yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f);
-  void yaku_score(const YakuFacts& f);
+  // The same with the tiles counted already (per normalised code 0..40).
+  void yaku_facts(int seat, const int* tiles, int turn, const int* cnt, YakuFacts& f);
+  void yaku_score(const YakuFacts& f, bool texts = true);
 
   // ---- Waits, riichi, furiten ----
   // Wait search of tehai[seat] with the tile in slot taken away; returns the count in machi_hai[seat].
@@ -394,9 +397,9 @@ class TableModel : public TableRecord {
   int classify_ready(int pass, int pk, int left, int* discard);
   int extended_wait(int a, int b, int* wait);
   int list_leftovers();
-  void sequence_take(int i, bool doubled);
+  void sequence_take(int i, bool doubled, bool take = true);
   // fu: 0 one of the seat's own sets (counted already), 1 concealed, 2 completed by the claimed tile.
-  void triplet_take(int seat, int n, int fu);
+  void triplet_take(int seat, int n, int fu, bool take = true);
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
   bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
@@ -411,6 +414,6 @@ class TableModel : public TableRecord {
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);
   void dora_reveal();
-  void score_points(int seat, int yakuman);
+  void score_points(int seat, int yakuman, bool texts);
   void list_yaku(int no, const char* name, int h);
 };
