@@ -710,16 +710,24 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   hu[seat] = set_fu;
 
   // 6. Readings: a complete hand is read in every way and the best reading kept; any other hand is
-  // read greedily for readiness and the best partial reading.
+  // read greedily for readiness and the best partial reading. Thirteen tiles are mostly settled
+  // without them (ready13_fast): their readings then wait until someone asks (nokori_chk_r).
   bool chosen = false;
+  auto keep_inputs = [&](int pending) {
+    nokori_pending = pending;
+    pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
+    std::memcpy(pending_key, set_key, sizeof pending_key);
+    std::memcpy(pending_kind, set_kind, sizeof pending_kind);
+    std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+  };
   if (kokushi == 0) {
     chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
     if (chosen) {
-      nokori_pending = 1;
-      pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
-      std::memcpy(pending_key, set_key, sizeof pending_key);
-      std::memcpy(pending_kind, set_kind, sizeof pending_kind);
-      std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+      keep_inputs(1);
+    } else if (const int fast = ready13_fast(sets, set_key, set_kind); fast >= 0) {
+      keep_inputs(2);
+      tenpai_flag = fast;
+      machi_sute = fast ? KIND_NONE : -1;
     } else {
       partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
     }
@@ -749,8 +757,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     result = 2;
     if (seat == 0 && ron >= 0 && ron <= 1) set_player_act(ron);
   } else if (tenpai_flag) {
-    machi_kind = machi_kind_best;
-    if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    if (nokori_pending != 2) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
     result = 1;
     if (seat == 0 && teban == 0 && reach[0] == 0 && menzen(0)) set_player_act(2);
   }
@@ -760,6 +770,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
 void TableModel::nokori_chk_r() {
   if (!nokori_pending) return;
+  const bool complete = nokori_pending == 1;
   nokori_pending = 0;
   // Only the partial reading is wanted: everything else the greedy readings write is put back.
   ReadingSave rec;
@@ -784,6 +795,15 @@ void TableModel::nokori_chk_r() {
     set_fu += kind == 1 ? (yaochu ? 4 : 2) : kind == 2 ? (yaochu ? 16 : 8) : kind == 3 ? (yaochu ? 32 : 16) : 0;
   }
   hu[seat] = set_fu;
+  if (!complete) {  // the readiness and wait the readings settle, as the win test would have left them
+    machi_kind = 0, machi_sute = -1, tenpai_flag = 0;
+    partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, false);
+    if (tenpai_flag) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
+    return;
+  }
   partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, true);
   reading_load(rec);
   hu[seat] = keep_hu, machi_kind = keep_kind, machi_sute = keep_sute, tenpai_flag = keep_tenpai;

@@ -156,6 +156,7 @@ int judge_win(TableModel& t, const HandSpec& h) {
   // discard of another tile: then the wait that discard leaves.
   const int after_discard = t.agari_st == 1 && t.machi_kind > 0 ? t.machi_kind : 0;
   t.agari_st_empty = t.agari_chk_r(s, t.tehai[s], TILE_NONE, 0, sets, t.naki_hai[s], t.naki_kind[s]);
+  t.nokori_chk_r();  // the wait the 13 tiles are ready on
   if (after_discard) t.machi_kind_save[s] = after_discard;
   return t.agari_st;
 }

@@ -165,8 +165,9 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
 }
 
 // Every terminal and honour, one of them twice, and nothing else.
+const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
+
 bool thirteen_orphans(const int* base) {
-  static const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
   int total = 0;
   for (int k : kOrphans) {
     if (base[k] < 1 || base[k] > 2) return false;
@@ -369,4 +370,100 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     }
   }
   return chosen;
+}
+
+namespace {
+
+// 0: the counts of one suit (nine, or one honour kind with honour true) read as sets alone, 2: as sets
+// and one pair, -1: neither.
+int group_state(const int* c, bool honour) {
+  if (honour) return *c == 0 || *c == 3 ? 0 : *c == 2 ? 2 : -1;
+  int sum = 0;
+  for (int r = 0; r < 9; r++) sum += c[r];
+  if (sum % 3 == 0) return suit_sets_only(c) ? 0 : -1;
+  if (sum % 3 == 2) return suit_sets_and_pair(c) ? 2 : -1;
+  return -1;
+}
+
+// Most sets the tiles of kinds 0..33 could hold, without and with a pair: runs of consecutive ranks
+// hold at most a third of their tiles (a zero rank breaks every sequence), honours their triplets.
+void sets_bound(const int* cnt, int* without, int* with_pair) {
+  int total = 0, loss = 99;
+  for (int s = 0; s < 3; s++) {
+    for (int r = 0; r < 9;) {
+      if (cnt[9 * s + r] == 0) {
+        r++;
+        continue;
+      }
+      int n = 0;
+      bool pair = false;
+      for (; r < 9 && cnt[9 * s + r] > 0; r++) n += cnt[9 * s + r], pair |= cnt[9 * s + r] >= 2;
+      total += n / 3;
+      if (pair && n / 3 - (n - 2) / 3 < loss) loss = n / 3 - (n - 2) / 3;
+    }
+  }
+  for (int k = 27; k < 34; k++) {
+    total += cnt[k] / 3;
+    if (cnt[k] >= 2 && cnt[k] / 3 - (cnt[k] - 2) / 3 < loss) loss = cnt[k] / 3 - (cnt[k] - 2) / 3;
+  }
+  *without = total;
+  *with_pair = loss == 99 ? -1 : total - loss;
+}
+
+}  // namespace
+
+int TableModel::ready13_fast(int sets, const int* set_key, const int* set_kind) const {
+  if (chk_cnt[0] != 0 || chk_cnt[TILE_NONE] != 1) return -1;
+  for (int c = 35; c < 40; c++)
+    if (chk_cnt[c]) return -1;
+  int base[40];
+  std::memcpy(base, chk_cnt + 1, sizeof base);
+  if (!own_sets_off(base, set_key, set_kind)) return -1;
+  base[KIND_NONE] = 0;
+  const unsigned long long own_tri = own_triplets(set_key, set_kind);
+
+  // Exactly ready: some tile completes the hand.
+  int pairs = 0, singles = 0, others = 0;
+  for (int k = 0; k < 34; k++) pairs += base[k] == 2, singles += base[k] == 1, others += base[k] > 2;
+  bool ready = sets == 0 && pairs == 6 && singles == 1 && others == 0;
+  int state[10], bad = 0, pair_groups = 0;  // groups 0..2 the suits, 3..9 the honour kinds
+  for (int g = 0; g < 10; g++) {
+    state[g] = g < 3 ? group_state(base + 9 * g, false) : group_state(base + 24 + g, true);
+    bad += state[g] < 0;
+    pair_groups += state[g] == 2;
+  }
+  for (int t = 0; t < 34 && !ready && bad <= 1; t++) {
+    const int g = t < 27 ? t / 9 : t - 24;
+    if (bad == 1 && state[g] >= 0) continue;  // the tile must mend the one group that does not read
+    if (base[t] == 0) {
+      if (t >= 27) continue;
+      const int r = t % 9;
+      bool near = false;
+      for (int d = -2; d <= 2; d++)
+        if (d && r + d >= 0 && r + d <= 8 && base[t + d] > 0) near = true;
+      if (!near) continue;  // a lone new tile completes nothing
+    }
+    if (base[t] >= 4 || (own_tri >> t & 1)) {  // five of a kind, or a pair beside its own pung
+      int hand[14] = {}, n = 0;
+      for (int k = 0; k < 34; k++)
+        for (int c = chk_cnt[k + 1] + (k == t); c > 0 && n < 14; c--) hand[n++] = k + 1;
+      ready = n == 14 && agari_only(hand, 0, 2, sets, set_key, set_kind);
+      continue;
+    }
+    base[t]++;
+    const int s = t < 27 ? group_state(base + 9 * g, false) : group_state(base + t, true);
+    base[t]--;
+    ready = s >= 0 && pair_groups - (state[g] == 2) + (s == 2) == 1 && bad - (state[g] < 0) == 0;
+  }
+  if (ready) return 1;
+
+  // Not exactly ready: the greedy readings can still call it ready with four sets and a single, or
+  // a pair, three sets and two tiles, or five pairs and more, or on thirteen orphans' leftovers.
+  int orphans = 0, twos = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  for (int k = 0; k < 34; k++) twos += chk_cnt[k + 1] == 2;
+  if (orphans >= 10 || twos >= 4) return -1;
+  int without, with_pair;
+  sets_bound(chk_cnt + 1, &without, &with_pair);
+  return without >= 4 || with_pair >= 3 ? -1 : 0;
 }

@@ -216,8 +216,9 @@ struct TableRecord {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
-  // The best partial reading of a complete hand is worked out only when the opponent's discard
-  // chooser asks for it (nokori_chk_r): the inputs of that win test are kept here meanwhile.
+  // The best partial reading of a complete hand (1), or the readings of thirteen tiles whose
+  // readiness was settled without them (2), are worked out only when asked for (nokori_chk_r): the
+  // inputs of that win test are kept here meanwhile.
   int nokori_pending = 0;
   int pending_seat = 0, pending_sets = 0, pending_win = 0, pending_menzen = 0;
   int pending_key[4] = {}, pending_kind[4] = {};
@@ -261,9 +262,14 @@ class TableModel : public TableRecord {
   // Completeness alone (no reading, no score, no other field written): 1 when the 14 tiles (slot 13 =
   // extra when ron is 0 or 1) are complete.
   int agari_only(const int* tiles, int extra, int ron, int sets, const int* set_key, const int* set_kind) const;
-  // Fills nokori_min and nokori_hai for the last win test when it found a complete hand (they wait
-  // until the opponent's discard chooser reads them).
+  // Fills nokori_min and nokori_hai for the last win test when it found a complete hand, and also the
+  // wait it classified (machi_kind, machi_sute, machi_kind_best, machi_kind_save) when it settled
+  // thirteen tiles without their readings: they wait until someone reads them (the opponent's discard
+  // chooser, the evaluator).
   void nokori_chk_r();
+  // Readiness of thirteen tiles (the no tile in the fourteenth place) as the greedy readings would
+  // settle it: 1 ready, 0 not, -1 only the readings can tell.
+  int ready13_fast(int sets, const int* set_key, const int* set_kind) const;
 
   // ---- Yaku, fu and points ----
   // Scores the reading the win detection left: yaku, han, dora, texts, fu and ten_move.
