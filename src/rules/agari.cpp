@@ -665,10 +665,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     chk_cnt[n]++;
     if (n > 0) kinds |= 1ULL << (n - 1);
   }
-  tehai_change_r(seat + 4);
   int win_tile = ron < 2 ? extra : tiles[13];
   // The kinds present, ascending: every reading's counts stay zero for the others.
   present_num = 0;
+  present_bits = kinds;
   for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
@@ -743,7 +743,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       kokushi_flag = 1;
       hu[seat] = hu_save[seat] = set_fu;
       YakuFacts f;
-      yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, f);
+      yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, f);
       machi_kind_save[seat] = f.thirteen ? 6 : 1;
       yaku_score(f);
       agari_best.hu_score = hu[seat];

@@ -109,6 +109,51 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
     }
 }
 
+// The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
+// shapes again and again. A few kilobytes per thread; shapes with more than four readings (or a
+// count above four) are read each time.
+struct SuitShape {
+  unsigned key;         // counts in base 5, plus one (0: empty entry)
+  signed char n;        // readings
+  signed char pair[4];  // per reading: rank of the pair, -1 none
+  signed char sets[4];  // per reading: number of sets
+  signed char g[4][4];  // per reading: rank * 2 (+1 a triplet)
+};
+
+void suit_reads_kept(int* c, int k0, bool pair_left, SuitRead* out, int& nout) {
+  unsigned key = 0;
+  bool keepable = true;
+  for (int r = 8; r >= 0; r--) key = key * 5 + c[r], keepable &= c[r] <= 4;
+  SuitRead cur;
+  cur.pair = -1, cur.n = 0;
+  if (!keepable) {
+    suit_reads(c, 0, k0, pair_left, cur, out, nout);
+    return;
+  }
+  thread_local SuitShape kept[2048];
+  SuitShape& e = kept[(key * 2654435761u) >> 21];
+  if (e.key == key + 1) {
+    for (int i = 0; i < e.n; i++) {
+      SuitRead& o = out[nout++];
+      o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
+      o.n = e.sets[i];
+      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
+    }
+    return;
+  }
+  const int first = nout;
+  suit_reads(c, 0, k0, pair_left, cur, out, nout);
+  if (nout - first > 4) return;
+  e.key = key + 1;
+  e.n = static_cast<signed char>(nout - first);
+  for (int i = 0; i < e.n; i++) {
+    const SuitRead& o = out[first + i];
+    e.pair[i] = static_cast<signed char>(o.pair < 0 ? -1 : o.pair - k0);
+    e.sets[i] = static_cast<signed char>(o.n);
+    for (int j = 0; j < o.n; j++) e.g[i][j] = static_cast<signed char>(o.g[j] - k0 * 2);
+  }
+}
+
 // Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
 // ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
 // a triplet of its own kind (five of a kind) is no split.
@@ -126,9 +171,7 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
       if (pair_group >= 0) return;
       pair_group = s;
     }
-    SuitRead cur;
-    cur.pair = -1, cur.n = 0;
-    suit_reads(c, 0, 9 * s, sum % 3 == 2, cur, reads[s], nreads[s]);
+    suit_reads_kept(c, 9 * s, sum % 3 == 2, reads[s], nreads[s]);
     if (nreads[s] == 0) return;
   }
   SuitRead& h = reads[3][0];
@@ -329,7 +372,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   for (int k = 34; k < 40; k++)
     if (base[k]) return false;
   each_reading(base, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
-    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, facts), facts_ready = true;
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     build_split(seat, pk, set_fu, set_key, set_kind, f, n);
     const int fu = hu[seat], anko = anko_num;
     bool placed = false;
@@ -352,7 +395,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     return true;
   });
   if (naki_num(seat) == 0 && seven_pairs(base)) {
-    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, facts), facts_ready = true;
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
     for (int pi = 0; pi < present_num; pi++) {
       build_pairs(seat, set_fu, present[pi]);

@@ -105,8 +105,8 @@ struct TableRecord {
   int yama[136];                           // the wall
   int yama_org[136];                       // four runs of 1..34 the wall is copied from
   int tehai[2][15] = {};                   // melds first (3 slots each), then concealed, slot 13 drawn
-  int tehai_work_a[14] = {};               // the win test's normalised sorted copy
-  int tehai_work_b[14] = {};               // the yaku routine's normalised sorted copy
+  int tehai_work_a[14] = {};               // the win test's normalised copy
+  int tehai_work_b[14] = {};               // a normalised scratch copy (sorted by tehai_change_r 8..)
   int sutehai[2][40] = {};                 // rivers, 40 = empty
   int machi_hai[2][15] = {};               // wait lists, 0 = none
   int chk_tehai[14] = {};                  // scratch hand of the wait search
@@ -216,6 +216,7 @@ struct TableRecord {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
+  unsigned long long present_bits = 0;  // the same as bits
   // The best partial reading of a complete hand (1), or the readings of thirteen tiles whose
   // readiness was settled without them (2), are worked out only when asked for (nokori_chk_r): the
   // inputs of that win test are kept here meanwhile.
@@ -277,8 +278,8 @@ class TableModel : public TableRecord {
   // Its two halves: the facts of the whole hand, and the score of the reading in the record with them
   // (texts false: everything but the result screen's texts).
   void yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f);
-  // The same with the tiles counted already (per normalised code 0..40).
-  void yaku_facts(int seat, const int* tiles, int turn, const int* cnt, YakuFacts& f);
+  // The same with the tiles counted already (per normalised code 0..40, and bit code - 1 of kinds).
+  void yaku_facts(int seat, const int* tiles, int turn, const int* cnt, unsigned long long kinds, YakuFacts& f);
   void yaku_score(const YakuFacts& f, bool texts = true);
 
   // ---- Waits, riichi, furiten ----

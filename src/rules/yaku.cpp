@@ -22,14 +22,20 @@ constexpr unsigned tile_class(int c) {
   return v;
 }
 
-struct ClassTable {
-  unsigned char v[41];
-  constexpr ClassTable() : v() {
-    for (int c = 0; c < 41; c++) v[c] = static_cast<unsigned char>(tile_class(c));
+// The kinds (bit code - 1) of each whole-hand class (green, terminal, honour, simple) and of each
+// suit (the honours as suit 3).
+struct ClassKinds {
+  unsigned long long of[4], suit[4];
+  constexpr ClassKinds() : of(), suit() {
+    for (int c = 1; c <= 40; c++) {
+      const unsigned v = tile_class(c);
+      for (int j = 0; j < 4; j++)
+        if (v & (1u << j)) of[j] |= 1ULL << (c - 1);
+      if (c <= 34) suit[c <= 27 ? (c - 1) / 9 : 3] |= 1ULL << (c - 1);
+    }
   }
-  constexpr unsigned operator[](int c) const { return v[c]; }
 };
-constexpr ClassTable kTileClass;
+constexpr ClassKinds kClassKinds;
 
 }  // namespace
 
@@ -53,14 +59,18 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
 
 void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) {
   int cnt[41] = {};
+  unsigned long long kinds = 0;
   for (int i = 0; i < 14; i++) {
     int c = tiles[i];
-    cnt[(c < 0 || c > 40) ? 0 : norm(c)]++;
+    c = (c < 0 || c > 40) ? 0 : norm(c);
+    cnt[c]++;
+    if (c) kinds |= 1ULL << (c - 1);
   }
-  yaku_facts(seat, tiles, turn, cnt, f);
+  yaku_facts(seat, tiles, turn, cnt, kinds, f);
 }
 
-void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt, YakuFacts& f) {
+void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt, unsigned long long kinds,
+                            YakuFacts& f) {
   f.seat = seat;
   f.claim = agari_arg == 1;
   f.closed = menzen(seat);
@@ -80,18 +90,13 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
 
   // Whole-hand tests (cnt: tiles per normalised code, slot 0 empty slots).
   const int* code_cnt = cnt;
-  unsigned all = cnt[0] ? kTileClass[0] : kGreen | kTerminal | kHonour | kSimple;
+  const bool empty = cnt[0] > 0;  // an empty slot is no tile of any class
+  f.green = !empty && !(kinds & ~kClassKinds.of[0]);
+  f.terminals = !empty && !(kinds & ~kClassKinds.of[1]);
+  f.honours = !empty && !(kinds & ~kClassKinds.of[2]);
+  f.simples = !empty && !(kinds & ~kClassKinds.of[3]);
   unsigned suits = 0;  // bit s: a tile of suit s; bit 3: an honour
-  for (int c = 1; c <= 40; c++) {
-    if (!cnt[c]) continue;
-    all &= kTileClass[c];
-    if (c <= 27) suits |= 1u << ((c - 1) / 9);
-    else if (c <= 34) suits |= 8;
-  }
-  f.green = all & kGreen;
-  f.terminals = all & kTerminal;
-  f.honours = all & kHonour;
-  f.simples = all & kSimple;
+  for (int s = 0; s < 4; s++) suits |= (kinds & kClassKinds.suit[s]) ? 1u << s : 0;
 
   // Nine gates: one suit only and no set; three 1s, three 9s and every rank between. It is the pure
   // form when the 13 tiles before the winning one were 1112345678999 (slots 2..10 read 1 to 9).
