@@ -1,6 +1,8 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/lifecycle.h"
 #include "app/script_open.h"
@@ -85,7 +88,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     if (!want(0)) return false;
   } else if (name == "until") {
     c.kind = ScriptCommand::Kind::Until;
-    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene and optional seconds", false;
+    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene or dialog and optional seconds", false;
     c.file = w[1];
     c.seconds = 30;
     if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))
@@ -239,16 +242,40 @@ bool tap_button(const ScriptCommand& c) {
   return false;
 }
 
+bool has_button(const std::string& picture) {
+  for (const script_view::Button& b : script_view::buttons(eng::Director::getInstance()->getRunningScene()))
+    if (b.picture == picture) return true;
+  return false;
+}
+
+// True when the running scene, or one of its open dialogs, is `name`.
+bool showing(const std::string& name) {
+  eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+  if (script_view::sceneName(scene) == name) return true;
+  for (const std::string& d : script_view::dialogs(scene))
+    if (d == name) return true;
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  for (long f = 0; script_view::sceneName(director->getRunningScene()) != c.file; f++) {
+  // Frames keep pace with the clock here: what is waited for may be a reply of the game server, or a
+  // worker thread handing back (a picture name waits for that button, e.g. the share bonus's).
+  const auto start = std::chrono::steady_clock::now();
+  const bool button = c.file.find('/') != std::string::npos;
+  for (long f = 0; button ? !has_button(c.file) : !showing(c.file); f++) {
     if (f >= frames) {
-      std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
-                   script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
+      if (button)
+        std::fprintf(stderr, "riichi-duel: line %d: no button %s after %g s; visible: %s\n", c.line, c.file.c_str(),
+                     c.seconds, visible_buttons().c_str());
+      else
+        std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
+                     script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
       return false;
     }
     eng::Headless::step(1);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long long>((f + 1) * 1e6 / 60)));
   }
   return true;
 }

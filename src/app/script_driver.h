@@ -6,7 +6,8 @@
 //                       picture is PICTURE, counted top to bottom, then left to right
 //   key NAME            press and release a key (escape, enter, space, left, right, up, down, a-z, 0-9)
 //   background, foreground  the window losing and regaining the focus, through the app's hooks
-//   until SCENE [SECONDS]   frames until the running scene is SCENE (at most 30 s of game time)
+//   until NAME [SECONDS]    frames, paced by the clock (a server may be answering), until the running
+//                       scene or an open dialog is NAME (at most 30 s)
 //   open NAME           the home menu (HomeScene), or a menu's first dialog on the running scene
 //                       (ModalGameSelect, ModalGameSelectItem, ModalShop)
 //   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
@@ -31,7 +32,7 @@ struct ScriptCommand {
   float x = 0, y = 0;    // tap
   int frames = 0;        // frames
   float seconds = 0;     // wait, until
-  std::string file;      // shot; tapbutton's picture; until's scene; what open opens
+  std::string file;      // shot; tapbutton's picture; until's scene or dialog; what open opens
   int index = 1;         // tapbutton: which of the matching buttons, from 1
   int key = 0;           // key: the engine's key code
   GameInfo game;         // match

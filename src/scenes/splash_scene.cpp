@@ -53,6 +53,12 @@ void loadInBackground() {
   DataManager::getInstance()->getCharaInfo(1);
 }
 
+// A request's cap on its reply and its deadline for the whole transfer, however the bytes trickle.
+void limit(eng::HttpRequest& request, long long max_body, double deadline) {
+  request.max_body_bytes = max_body;
+  request.deadline = deadline;
+}
+
 // A complete 200 reply within its cap.
 bool good(const eng::HttpResponse& response, long long max_body) {
   return response.succeed && response.status_code == 200 && static_cast<long long>(response.body.size()) <= max_body;
@@ -180,6 +186,7 @@ void SplashScene::loadServerSetting(float) {
   eng::HttpRequest request;
   request.url = game_server::loginUrl(rd::gameSettings().server, NativeLauncher::getVersionNo(), Global::last_update);
   request.tag = "login";
+  limit(request, game_server::LOGIN_MAX_BODY, game_server::SMALL_REPLY_DEADLINE);
   std::shared_ptr<Link> link = link_;
   request.callback = [link, stage](const eng::HttpResponse& response) {
     if (link->scene && link->scene->stage_ == stage) link->scene->onLoginReply(response);
@@ -202,6 +209,7 @@ void SplashScene::loadServerAddChara() {
   request.url = game_server::url(rd::gameSettings().server, game_server::ADD_CHARA_LIST_PATH);
   request.headers.push_back("Content-Type: application/json; charset=utf-8");
   request.tag = "add_chara_list";
+  limit(request, game_server::ADD_CHARA_LIST_MAX_BODY, game_server::SMALL_REPLY_DEADLINE);
   std::shared_ptr<Link> link = link_;
   request.callback = [link, stage](const eng::HttpResponse& response) {
     if (link->scene && link->scene->stage_ == stage) link->scene->onHttpRequestCallBack(response);
@@ -268,6 +276,7 @@ void SplashScene::modalCallBack(eng::Ref*) {
   eng::HttpRequest request;
   request.url = game_server::url(rd::gameSettings().server, game_server::ADD_CHARA_ARCHIVE_PATH);
   request.tag = "add_chara_zip";
+  limit(request, game_server::ADD_CHARA_ARCHIVE_MAX_BODY, game_server::ARCHIVE_DEADLINE);
   std::shared_ptr<Link> link = link_;
   request.callback = [link, stage](const eng::HttpResponse& response) {
     if (link->scene && link->scene->stage_ == stage) link->scene->onArchiveReply(response);

@@ -37,8 +37,8 @@ void autoplayRecordFrame();
 int autoplayBotDiscard(MainScene& table);
 
 // The bot in front of the table's dialogs, as a person in a run would answer them: it stakes the
-// chips after every win (the game takes them after the fifth), goes on at the end of a run, uses
-// every offered item and never quits. It taps the answer at its screen position once the dialog has
+// chips after every win (the game takes them after the fifth), takes no stacking item for the run's
+// next hand and starts it, goes on at the end of a run, uses every offered item and never quits. It taps the answer at its screen position once the dialog has
 // popped in. Call once before each frame; true while a dialog is open (the table waits then).
 class AutoplayDialogBot {
  public:

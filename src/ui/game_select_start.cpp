@@ -97,13 +97,19 @@ void ModalGameSelectStart::start() {
   setButtonsEnabled(false);
 
   const int before = Global::p_chip;
+  // The match is built before anything is paid: a table that cannot be built costs nothing.
+  match_ = MainScene::createScene();
+  if (match_) match_->retain();
   // Checked again now: the balance and the counts may have changed since the choices were made.
-  purchase::Refusal why = purchase::payForMatch(Global::game_info);
-  if (why != purchase::Refusal::None) {
-    eng::log("the match cannot start: %s", purchase::refusalText(why));
-    refusalLabel->setString(purchase::refusalText(why));
-    chipLabel->setNum(Global::p_chip);  // the balance as it is now
+  purchase::Refusal why = match_ ? purchase::payForMatch(Global::game_info) : purchase::Refusal::None;
+  if (!match_ || why != purchase::Refusal::None) {
+    const char* text = match_ ? purchase::refusalText(why) : "対局を開始できません";
+    eng::log("the match cannot start: %s", text);
+    if (match_) match_->release();
+    match_ = nullptr;
+    refusalLabel->setString(text);
     refusalLabel->setVisible(true);
+    chipLabel->setNum(Global::p_chip);  // the balance as it is now
     setButtonsEnabled(true);
     startButton->setEnabled(false);
     return;
@@ -124,11 +130,17 @@ void ModalGameSelectStart::setButtonsEnabled(bool enabled) {
     if (button) button->setEnabled(enabled);
 }
 
+ModalGameSelectStart::~ModalGameSelectStart() {
+  if (match_) match_->release();
+}
+
 void ModalGameSelectStart::modalCallBack(eng::Ref*) {
-  eng::Scene* match = MainScene::createScene();
+  eng::Scene* match = match_ ? match_ : MainScene::createScene();
   if (!match) {
     eng::log("the match cannot be built: the confirmation stays");
     return;
   }
   eng::Director::getInstance()->replaceSceneWithFade(kMatchFade, match);
+  if (match_) match_->release();  // the director holds it now
+  match_ = nullptr;
 }

@@ -12,6 +12,7 @@ class CountLabel;
 namespace eng {
 class Label;
 class Menu;
+class Scene;
 }  // namespace eng
 
 class ModalGameSelectStart : public ModalLayer {
@@ -19,8 +20,9 @@ class ModalGameSelectStart : public ModalLayer {
   static constexpr int ANSWER_MENU_TAG = 9;  // the menu of cancel and start
 
   ENG_CREATE_FUNC(ModalGameSelectStart)
+  ~ModalGameSelectStart() override;
   bool init() override;
-  // Replaces the running scene with a new match through a 1-second fade via white.
+  // Replaces the running scene with the new match (built by start) through a 1-second fade via white.
   void modalCallBack(eng::Ref* sender);
 
   // The three summary lines of Global::game_info: opponent, stacking item, table.
@@ -40,4 +42,5 @@ class ModalGameSelectStart : public ModalLayer {
   // Every button of the dialog, the corner ones included, takes taps or not.
   void setButtonsEnabled(bool enabled);
   bool started_ = false;  // the match is on its way: nothing starts it twice
+  eng::Scene* match_ = nullptr;  // the match's scene, built and held from the tap until it runs
 };

@@ -5,7 +5,9 @@
 
 #include "net/add_chara_archive.h"
 #include "profile/dates.h"
+#include "app/lifecycle.h"
 #include "profile/save_data.h"
+#include "share/share_state.h"
 #include "scenes/title_dialogs.h"
 #include "startup_fixture.h"
 #include "support/make_zip.h"
@@ -175,6 +177,31 @@ TEST_F(TitleTest, TheSavedArchiveIsUnpackedAtEveryTitle) {
   EXPECT_EQ(got, "picture");
   EXPECT_TRUE(fs::is_directory(data + "add_chara/voice"));
   EXPECT_EQ(SaveData::loadBool("save_flg"), true);  // the profile is still the database
+}
+
+TEST_F(TitleTest, TheBackgroundStopsTheTitleAndMovesAnOpenShare) {
+  Global::last_login = 20270101;
+  openTitle();
+  eng::Node* button = nullptr;  // the bobbing button, z 4
+  for (eng::Node* child : title()->getChildren())
+    if (child->getLocalZOrder() == 4) button = child;
+  ASSERT_NE(button, nullptr);
+  share_state::setStatus(share_state::OPENED);
+  lifecycle::didEnterBackground();
+  EXPECT_EQ(share_state::status(), share_state::IN_BACKGROUND);
+  float y = button->getPositionY();
+  eng::Headless::step(20);
+  EXPECT_EQ(button->getPositionY(), y);  // no frames while in the background
+  lifecycle::willEnterForeground();
+  EXPECT_EQ(share_state::status(), share_state::BACK);
+  eng::Headless::step(20);
+  EXPECT_NE(button->getPositionY(), y);
+  // Any other status becomes 0 on either hook.
+  lifecycle::didEnterBackground();
+  EXPECT_EQ(share_state::status(), 0);
+  share_state::setStatus(share_state::OPENED);
+  lifecycle::willEnterForeground();
+  EXPECT_EQ(share_state::status(), 0);
 }
 
 }  // namespace
