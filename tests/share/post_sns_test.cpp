@@ -20,6 +20,7 @@
 #include "share/share_picture.h"
 #include "share_fixture.h"
 #include "support/committed_value.h"
+#include "ui/back_key.h"
 #include "ui/count_label.h"
 #include "ui/ui_fixture.h"
 
@@ -97,6 +98,10 @@ TEST_F(PostSns, TheFirstShareOfTheDayPaysAfterTheTripToTheBackground) {
   EXPECT_EQ(page.rfind("https://twitter.com/intent/tweet?text=", 0), 0u) << page;
   EXPECT_NE(page.find(NativeLauncher::urlEncode("#ヴァルネロ")), std::string::npos);
 
+  // The back key finds no corner button on the bonus (the waiting window's went with it).
+  EXPECT_EQ(dialog->closeButton, nullptr);
+  back_key::pressOnTopDialog(layer_);
+  EXPECT_TRUE(showsBonus());
   std::vector<eng::MenuItem*> buttons = buttonsIn(dialog->window, dialog->buttonMenu);
   ASSERT_EQ(buttons.size(), 1u);
   tapNode(buttons[0]);  // next
