@@ -205,6 +205,15 @@ TEST_F(SplashTest, AStalledServerIsGivenUpByTheTimeOuts) {
   EXPECT_EQ(Global::def_chip, 1500);
 }
 
+TEST_F(SplashTest, ATricklingLoginIsEndedByItsDeadlineAndTheStartUpGoesOn) {
+  trickle("/kestor/api/login.php");
+  reply("/kestor/dl/add_chara.txt", kList);
+  startServer();
+  startSplash();
+  ASSERT_TRUE(stepUntil([] { return dialog<ModalHttpCheck>() != nullptr; }));
+  EXPECT_EQ(Global::first_message, "");  // the trickle never counted as a reply
+}
+
 TEST_F(SplashTest, ALoginReplyPastItsCapIsIgnored) {
   std::string huge = "2,big\n" + std::string(200 * 1024, 'x') + "\n";
   reply("/kestor/api/login.php", huge);
