@@ -25,17 +25,11 @@
 #include "platform/vendor_settings.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
+#include "scenes/bobbing.h"
 #include "scenes/splash_dialogs.h"
 #include "scenes/title_scene.h"
 
 namespace {
-
-// The loading sign's bob: up 20 in 0.5 s easing out, down 20 in 0.5 s easing in, for ever.
-eng::Action* bobbing() {
-  return eng::RepeatForever::create(eng::Sequence::create(
-      eng::EaseOut::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 20)), 3),
-      eng::EaseIn::create(eng::MoveBy::create(0.5f, eng::Vec2(0, -20)), 3)));
-}
 
 void addCentred(eng::Node* parent, const char* picture, int z) {
   eng::Sprite* sprite = eng::Sprite::create(picture);
