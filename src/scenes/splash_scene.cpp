@@ -125,7 +125,9 @@ void SplashScene::showLoading() {
 }
 
 void SplashScene::startLoading() {
-  if (!Global::tapjoyListener) Global::tapjoyListener = new TapjoyListener();
+  // The one listener of the process: the service may call it at any time, so it is never freed.
+  static TapjoyListener listener;
+  if (!Global::tapjoyListener) Global::tapjoyListener = &listener;
   tapjoy::Tapjoy::connect(NativeLauncher::getContext(), VendorSettings::tapjoy_sdk_key, Global::tapjoyListener);
   std::shared_ptr<Link> link = link_;
   try {

@@ -55,6 +55,7 @@ TEST_F(SplashTest, AFreshStartInstallsTheServersAddOnCharacters) {
   startSplash();
   ASSERT_TRUE(answerWithNext<ModalHttpCheck>());
   ASSERT_TRUE(reachTitle());
+  EXPECT_NE(Global::tapjoyListener, nullptr);  // created and connected while loading
   // The login reply's settings and bonus table are in.
   EXPECT_EQ(Global::def_item, 17);
   EXPECT_TRUE(Global::release_flag);
