@@ -70,9 +70,11 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     reportMissingAsset(path);
     return nullptr;
   }
+  if (refused_.count(full)) return nullptr;
   std::string why;
   if (!limits::pictureWithinLimits(full, why)) {
     log("picture %s refused: %s", full.c_str(), why.c_str());
+    refused_.insert(full);
     reportMissingAsset(path);
     return nullptr;
   }
@@ -105,6 +107,7 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 void TextureCache::removeAllTextures() {
   for (auto& [path, t] : textures_) t->release();
   textures_.clear();
+  refused_.clear();
   if (placeholder_) {
     placeholder_->release();
     placeholder_ = nullptr;

@@ -298,6 +298,13 @@ bool UserDefault::failWrite(const std::string& why) {
   return false;
 }
 
+// A lock another program holds is waited for once in full; until a write gets through again, the
+// next writes wait only briefly, so that the game does not stall at every save meanwhile.
+bool UserDefault::failWrite(int rc) {
+  if ((rc & 0xff) == SQLITE_BUSY && db_) sqlite3_busy_timeout(db_, busy_ms_ < 100 ? busy_ms_ : 100);
+  return failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+}
+
 bool UserDefault::store(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind_value) {
   if (batch_depth_ == 0) retryFile();
   if (!ensureOpen()) return failWrite("no database can be opened, not even in memory");
@@ -309,8 +316,9 @@ bool UserDefault::store(const std::string& key, const std::function<void(sqlite3
   int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE) return failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+  if (rc != SQLITE_DONE) return failWrite(rc);
   if (in_memory_) return failWrite(memory_why_);  // kept for reading back, but not saved
+  if (batch_depth_ == 0) sqlite3_busy_timeout(db_, busy_ms_);
   if (observer_) observer_(key);
   return true;
 }
@@ -351,7 +359,7 @@ bool UserDefault::beginBatch() {
   if (!ensureOpen()) return failWrite("no database can be opened, not even in memory");
   if (in_memory_ || file_unread_) return true;  // each set reports the failure
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+  if (rc != SQLITE_OK) return failWrite(rc);
   batch_open_ = true;
   return true;
 }
@@ -362,7 +370,7 @@ bool UserDefault::endBatch() {
   if (batch_open_ && db_) {
     if (!batch_failed_) {
       int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) failWrite(reasonOf(rc, sqlite3_errmsg(db_)));
+      if (rc != SQLITE_OK) failWrite(rc);
     }
     // A failed set or commit keeps none of the batch (SQLite may have rolled back already).
     if (batch_failed_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
@@ -370,6 +378,7 @@ bool UserDefault::endBatch() {
   batch_open_ = false;
   bool ok = !batch_failed_;
   batch_failed_ = false;
+  if (ok && db_) sqlite3_busy_timeout(db_, busy_ms_);
   return ok;
 }
 

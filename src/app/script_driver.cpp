@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -87,7 +88,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     if (!want(0)) return false;
   } else if (name == "until") {
     c.kind = ScriptCommand::Kind::Until;
-    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene and optional seconds", false;
+    if (w.size() != 2 && w.size() != 3) return why = "until takes a scene or dialog and optional seconds", false;
     c.file = w[1];
     c.seconds = 30;
     if (w.size() == 3 && (!parse_float(w[2], c.seconds) || c.seconds < 0 || c.seconds > 100000))

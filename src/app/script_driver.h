@@ -32,7 +32,7 @@ struct ScriptCommand {
   float x = 0, y = 0;    // tap
   int frames = 0;        // frames
   float seconds = 0;     // wait, until
-  std::string file;      // shot; tapbutton's picture; until's scene; what open opens
+  std::string file;      // shot; tapbutton's picture; until's scene or dialog; what open opens
   int index = 1;         // tapbutton: which of the matching buttons, from 1
   int key = 0;           // key: the engine's key code
   GameInfo game;         // match

@@ -15,6 +15,7 @@
 #include "scenes/login_reward.h"
 #include "ui/count_label.h"
 #include "ui/dialog_parts.h"
+#include "ui/item_pictures.h"
 
 namespace {
 constexpr float kNoteScale = 0.7f;
@@ -32,12 +33,7 @@ ModalResult* ModalResult::create(int item) {
 
 eng::Sprite* ModalResult::itemIcon(int item) {
   if (item < 1 || item > Global::ITEM_MAX) return nullptr;
-  // Each sheet holds two looks of every icon side by side, five icons to a column pair; the held
-  // (bright) look is the right one.
-  const bool support = item > Global::ITEM1_MAX;
-  const int j = support ? item - Global::ITEM1_MAX - 1 : item - 1;
-  return eng::Sprite::create(support ? "image/00_btn_item2.png" : "image/00_btn_item1.png",
-                             eng::Rect(float((j / 5) * 432 + 216), float((j % 5) * 216), 216, 216));
+  return item_pictures::icon(item, true);  // the held look
 }
 
 void ModalResult::toHome() {

@@ -20,6 +20,7 @@
 #include "profile/global.h"
 #include "profile/save_data.h"
 #include "profile/transaction.h"
+#include "scenes/backdrop.h"
 #include "scenes/bobbing.h"
 #include "scenes/home_scene.h"
 #include "scenes/login_bonus_scene.h"
@@ -90,21 +91,7 @@ bool TitleScene::init() {
 
 void TitleScene::addPictures() {
   eng::Size size = eng::Director::getInstance()->getVisibleSize();
-  if (eng::Sprite* bg = eng::Sprite::create("image/00_bg_01.png")) {
-    bg->setPosition(size.width / 2, size.height / 2);
-    addChild(bg, 0);
-  }
-  if (eng::Sprite* drift = eng::Sprite::create("image/00_bgimg_1.png")) {
-    // Across the upper half, then the lower half, and round again.
-    drift->setOpacity(102);
-    drift->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_LEFT);
-    drift->setPosition(size.width, size.height * 0.75f);
-    float run = drift->getContentSize().width + size.width;
-    drift->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(29, eng::Vec2(-run, 0)), eng::MoveBy::create(0, eng::Vec2(run, -size.height / 2)),
-        eng::MoveBy::create(29, eng::Vec2(-run, 0)), eng::MoveBy::create(0, eng::Vec2(run, size.height / 2)))));
-    addChild(drift, 1);
-  }
+  backdrop::add(this);  // the same as the home menu's
   if (eng::Sprite* title = eng::Sprite::create("image/01_title.png")) {
     title->setPosition(size.width / 2, size.height * 11 / 20);
     addChild(title, 3);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/director.h"
+#include "engine/scroll_view.h"
 #include "engine/touch.h"
 #include "profile/global.h"
 
@@ -85,8 +86,13 @@ void ScrollKnob::onTouchMoved(eng::Vec2 location) {
   Global::scroll_btn_y2 = value;
   Global::scroll_btn_y = static_cast<int>(y);
   placeKnob(value);
-  if (eng::Node* grid = container())
-    grid->setPosition(grid->getPositionX(), value * contentFactor_ - rows_ * rowPitch_ - topMargin_);
+  if (eng::Node* grid = container()) {
+    float y = value * contentFactor_ - rows_ * rowPitch_ - topMargin_;
+    // The knob's track is longer than most grids: the grid stops at its ends, the knob goes on.
+    if (auto* view = dynamic_cast<eng::ScrollView*>(grid->getParent()))
+      y = std::clamp(y, view->minContainerOffset().y, view->maxContainerOffset().y);
+    grid->setPosition(grid->getPositionX(), y);
+  }
 }
 
 void ScrollKnob::onTouchEnded() {

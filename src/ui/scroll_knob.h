@@ -19,9 +19,10 @@ class ScrollKnob : public eng::Sprite {
   static constexpr int Z_ORDER = 4;            // knob and bar above the grid
 
   // Adds the bar and the knob to `window` for a grid of `items` buttons whose rows are `rowPitch`
-  // apart; the grid container sits at knob value * contentFactor - rows * rowPitch - topMargin (the
-  // margin: how far below that the grid's top row is in view). The knob follows the grid every frame
-  // from now on. Null when the pictures cannot be made.
+  // apart; dragging the knob puts the grid container at knob value * contentFactor - rows * rowPitch -
+  // topMargin (the margin: how far below that the grid's top row is in view), held within the scroll
+  // view's range. The knob follows the grid every frame from now on. Null when the pictures cannot be
+  // made.
   static ScrollKnob* addTo(eng::Node* window, int items, int rowPitch, float contentFactor, float topMargin = 0);
 
   // Grid rows beyond the first for `items` buttons, 4 per row.

@@ -88,7 +88,9 @@ std::string errorLines(const std::string& output) {
 
 TEST(StartUpRefusalTest, AWindowWithoutADisplayIsRefusedNeverRunInvisibly) {
   TempDir dir;
-  for (const char* env : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=x11 DISPLAY=:9"}) {
+  // (The X11 attempt loads D-Bus, whose allocations live until the process ends: not ours to count.)
+  for (const char* env : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy",
+                          "SDL_VIDEODRIVER=x11 DISPLAY=:9 ASAN_OPTIONS=detect_leaks=0"}) {
     SCOPED_TRACE(env);
     RunResult r = runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + env + " timeout 60 " + gameBinary() +
                              " --data " + dir.file("data") + " 2>&1");

@@ -125,7 +125,7 @@ TEST(ScriptParse, TheMenuCommands) {
       {"key f13\n", "line 1: key wants escape, enter, space, left, right, up, down, a-z or 0-9"},
       {"key\n", "line 1: key takes 1 value"},
       {"background now\n", "line 1: background takes 0 values"},
-      {"until\n", "line 1: until takes a scene and optional seconds"},
+      {"until\n", "line 1: until takes a scene or dialog and optional seconds"},
       {"until HomeScene soon\n", "line 1: until wants seconds 0..100000 after the scene"},
   };
   for (const auto& b : bad) {

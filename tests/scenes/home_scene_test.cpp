@@ -3,6 +3,7 @@
 // collection and the roster, and the offerwall flow with a double of the service.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/label.h"
@@ -167,6 +168,22 @@ TEST_F(Home, WallChipsArePaidSavedTogetherAndCounted) {
   Headless::step();
   EXPECT_TRUE(dialogs(home).empty());
   EXPECT_EQ(home->chipLabel->getString(), "1,300");  // the counter follows when the dialog closes
+}
+
+TEST_F(Home, AKillWhileTheWallChipsArePaidLeavesThemPaidOnceOrNotYet) {
+  Global::wallchip_add = 300;
+  SaveData::saveInt("p_chip", 1000);
+  SaveData::saveInt("wallchip_add", 300);
+  // What a restart would read at each write: still the old pair until both are in.
+  std::vector<std::pair<int, int>> seen;
+  eng::UserDefault::getInstance()->setWriteObserver(
+      [this, &seen](const std::string&) { seen.emplace_back(committedInt(db_, "p_chip"), committedInt(db_, "wallchip_add")); });
+  ASSERT_NE(ModalWallChipAdd::create(), nullptr);
+  eng::UserDefault::getInstance()->setWriteObserver(nullptr);
+  ASSERT_EQ(seen.size(), 2u);
+  for (const auto& pair : seen) EXPECT_EQ(pair, std::make_pair(1000, 300));
+  EXPECT_EQ(committedInt(db_, "p_chip"), 1300);
+  EXPECT_EQ(committedInt(db_, "wallchip_add"), 0);
 }
 
 TEST_F(Home, ReopenRequestsOfTheCollectionAndTheRoster) {

@@ -59,6 +59,26 @@ TEST_F(LoginBonus, FirstLoginEverIsDayOneWithAHundredChips) {
   EXPECT_EQ(committedInt(db_, ("p_item_list" + std::to_string(reward.item)).c_str()), 1);
 }
 
+TEST_F(LoginBonus, AKillDuringTheGrantLeavesTheWholeRewardOrNone) {
+  Global::last_login = 20250609;
+  Global::login_days = 3;
+  Global::p_chip = 700;
+  Global::login_bonus = "4,4,4,4\n4,4,4,4\n4,4,4,4\n4,4,4,4\n";
+  Global::saveData();
+  const char* keys[] = {"last_login", "login_days", "p_chip", "p_item_list4"};
+  std::vector<std::vector<int>> seen;
+  eng::UserDefault::getInstance()->setWriteObserver([&](const std::string&) {
+    std::vector<int> now;
+    for (const char* key : keys) now.push_back(committedInt(db_, key));
+    seen.push_back(now);
+  });
+  login_reward::claim(0);
+  eng::UserDefault::getInstance()->setWriteObserver(nullptr);
+  ASSERT_EQ(seen.size(), 4u);
+  for (const std::vector<int>& now : seen) EXPECT_EQ(now, (std::vector<int>{20250609, 3, 700, 0}));
+  for (int k = 0; k < 4; k++) EXPECT_EQ(committedInt(db_, keys[k]), (std::vector<int>{20250610, 4, 1100, 1})[k]);
+}
+
 TEST_F(LoginBonus, TwelveDaysInARowGrowToAThousandAndStay) {
   Global::last_login = 1;
   int date = 20250225;  // across the end of February

@@ -38,8 +38,14 @@ TEST_F(GameSelect, FourCharactersMakeOneRowAndTheKnobDragsTwiceAsFar) {
 
   Vec2 at = knob->convertToWorldSpaceAR(Vec2::ZERO);
   at = Vec2(std::round(at.x), std::round(at.y));
-  Headless::drag(at, at + Vec2(0, -50), 5);
+  Headless::touchDown(at.x, at.y);
+  Headless::touchMove(at.x, at.y - 50);
+  Headless::step();
   EXPECT_EQ(Global::scroll_btn_y2, 100);  // factor 2 for one row
+  EXPECT_EQ(container(d)->getPositionY(), 0);  // a grid that fits its view stays put
+  Headless::touchUp(at.x, at.y - 50);
+  Headless::step();
+  EXPECT_EQ(Global::scroll_btn_y2, 0);  // and the knob, let go, comes back to it
 }
 
 TEST_F(GameSelect, OwnedCharactersAreInColourAndTheOthersGreyAndDisabled) {

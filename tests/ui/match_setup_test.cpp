@@ -3,6 +3,10 @@
 // profile as committed on disk.
 #include "ui/game_select_item.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/data_manager.h"
 #include "engine/draw_node.h"
 #include "engine/sprite.h"
@@ -209,6 +213,24 @@ TEST_F(MatchSetup, APaidTableTakesTheFeeAndTheItemTogetherThenCountsDownIntoTheM
   EXPECT_EQ(Global::game_info.item, 4);
   EXPECT_EQ(Global::p_chip, 2200);
   EXPECT_EQ(Global::p_item_list[4], 1);
+}
+
+TEST_F(MatchSetup, TheFeeAndTheItemAreOnDiskWhenTheGameIsKilledRightAfterStart) {
+  setChips(2500);
+  setItem(9, 3);
+  eng::UserDefault::getInstance()->close();  // the child opens its own connection
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (ModalGameSelectStart* start = walkTo(9, 3)) tapNode(start->startButton);
+    raise(SIGKILL);  // mid-count: no frame, no exit handler
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(committedChips(), 500);
+  EXPECT_EQ(committedItem(9), 2);
 }
 
 TEST_F(MatchSetup, PlainModeAndNoItemLeaveEveryCountUnchanged) {

@@ -37,7 +37,7 @@ class GridDialog : public ModalLayer {
     window->addChild(view, 0, ScrollKnob::SCROLL_VIEW_TAG);
     container = view->getContainer();
     container->setTag(ScrollKnob::CONTAINER_TAG);
-    view->setInnerContainerSize(eng::Size(1198, (rows + 1) * 287 + 43.5f));
+    view->setInnerContainerSize(eng::Size(1198, (rows + 1) * rowPitch + 43.5f));
     container->setPosition(0, -rows * rowPitch);  // the top row in view
     knob = ScrollKnob::addTo(window, items, rowPitch, factor);
     return knob != nullptr;
@@ -69,6 +69,17 @@ class Knob : public UiTest {
     Vec2 from = knobAt(knob);
     Headless::drag(from, from + Vec2(0, dy), 5);
   }
+  // Drags the knob by dy design units and answers the knob value before letting it go.
+  static int valueWhileHeld(const ScrollKnob* knob, float dy) {
+    Vec2 from = knobAt(knob);
+    Headless::touchDown(from.x, from.y);
+    Headless::touchMove(from.x, from.y + dy);
+    Headless::step();
+    int value = Global::scroll_btn_y2;
+    Headless::touchUp(from.x, from.y + dy);
+    Headless::step();
+    return value;
+  }
 };
 
 TEST_F(Knob, SitsOnItsBarAtTheTopOfTheTrack) {
@@ -97,14 +108,29 @@ TEST_F(Knob, DraggingMovesKnobAndGridAndStopsAtBothEnds) {
   EXPECT_EQ(d->knob->getOpacity(), 255);
 
   dragKnob(d->knob, -400);
-  EXPECT_EQ(Global::scroll_btn_y2, 330);
-  EXPECT_EQ(d->knob->getPositionY(), 205);
-  EXPECT_EQ(d->container->getPositionY(), 330 - 287);
+  EXPECT_EQ(Global::scroll_btn_y2, 287);  // let go: the knob follows the grid, which stopped at its end
+  EXPECT_EQ(d->knob->getPositionY(), 535 - 287);
+  EXPECT_EQ(d->container->getPositionY(), 0);
 
   dragKnob(d->knob, 400);
   EXPECT_EQ(Global::scroll_btn_y2, 0);
   EXPECT_EQ(d->knob->getPositionY(), 535);
   EXPECT_EQ(d->container->getPositionY(), -287);
+}
+
+TEST_F(Knob, WhileHeldTheKnobGoesToTheEndOfItsTrackAndTheGridStopsAtItsOwn) {
+  GridDialog* d = open(4);  // one row: nothing to scroll, however far the knob goes
+  Vec2 at = knobAt(d->knob);
+  Headless::touchDown(at.x, at.y);
+  Headless::touchMove(at.x, at.y - 400);
+  Headless::step();
+  EXPECT_EQ(Global::scroll_btn_y2, 330);
+  EXPECT_EQ(d->knob->getPositionY(), 205);
+  EXPECT_EQ(d->container->getPositionY(), 0);
+  Headless::touchUp(at.x, at.y - 400);
+  Headless::step();
+  EXPECT_EQ(Global::scroll_btn_y2, 0);
+  EXPECT_EQ(d->knob->getPositionY(), 535);
 }
 
 TEST_F(Knob, WhileHeldTheKnobIsDimmedAndTheGridDoesNotPullItBack) {
@@ -142,8 +168,7 @@ TEST_F(Knob, DragFactorShrinksWithRowsAndVanishesFromThreeGridRowsOn) {
     SCOPED_TRACE(c.items);
     Global::scroll_btn_y2 = 0;
     GridDialog* d = open(c.items);
-    dragKnob(d->knob, -50);
-    EXPECT_EQ(Global::scroll_btn_y2, c.expected);
+    EXPECT_EQ(valueWhileHeld(d->knob, -50), c.expected);
     d->removeFromParent();
     Headless::step();
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/ref.h"
@@ -56,6 +57,7 @@ class TextureCache {
 
  private:
   std::map<std::string, Texture2D*> textures_;
+  std::set<std::string> refused_;  // pictures over the limits: refused (and logged) once
   Texture2D* placeholder_ = nullptr;
 };
 

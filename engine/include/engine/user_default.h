@@ -87,6 +87,7 @@ class UserDefault {
   sqlite3_stmt* lookup(const std::string& key);
   bool store(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind_value);
   bool failWrite(const std::string& why);
+  bool failWrite(int rc);
   void retryFile();
   bool beginBatch();
   bool endBatch();
