@@ -147,8 +147,10 @@ void Director::stepFrame(float dt) {
   ++frames_;
   dt_ = dt;
   drainMainThreadQueue();
-  Scheduler::getInstance()->update(dt);
-  ActionManager::getInstance()->update(dt);
+  for (int step = 0; step < steps_; step++) {
+    Scheduler::getInstance()->update(dt);
+    ActionManager::getInstance()->update(dt);
+  }
   advanceSceneChange(dt);
   AutoreleasePool::drain();
   inFrame_ = false;

@@ -248,11 +248,11 @@ int UserDefault::keyCount() {
   return n;
 }
 
-bool UserDefault::moveAsideAndRestart(const std::string& why) {
+bool UserDefault::moveAsideAndRestart(const std::string& tag) {
   if (!ensureOpen() || in_memory_ || batch_depth_ > 0) return false;
   const std::string path = getDatabasePath();
   close();
-  bool moved = moveAside(path, why, "reset");
+  bool moved = moveAside(path, "a fresh start", tag.c_str());
   ensureOpen();
   return moved;
 }

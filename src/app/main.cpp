@@ -18,6 +18,7 @@
 #include "scenes/home_scene.h"
 #include "scenes/splash_scene.h"
 #include "table/match_modes.h"
+#include "table/play_speed.h"
 #include "ui/save_failure_notice.h"
 
 namespace {
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riichi-duel: %s\n", error.c_str());
     return 2;
   }
+  play_speed::load();
+  if (settings.speed) play_speed::set(settings.speed, false);  // this run only
 
   if (g_match.match && !matchOpponentInstalled(g_match.game.chara)) {
     std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());

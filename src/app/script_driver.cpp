@@ -242,6 +242,12 @@ bool tap_button(const ScriptCommand& c) {
   return false;
 }
 
+bool has_button(const std::string& picture) {
+  for (const script_view::Button& b : script_view::buttons(eng::Director::getInstance()->getRunningScene()))
+    if (b.picture == picture) return true;
+  return false;
+}
+
 // True when the running scene, or one of its open dialogs, is `name`.
 bool showing(const std::string& name) {
   eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
@@ -254,12 +260,18 @@ bool showing(const std::string& name) {
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
-  // Frames keep pace with the clock here: what is waited for may be a reply of the game server.
+  // Frames keep pace with the clock here: what is waited for may be a reply of the game server, or a
+  // worker thread handing back (a picture name waits for that button, e.g. the share bonus's).
   const auto start = std::chrono::steady_clock::now();
-  for (long f = 0; !showing(c.file); f++) {
+  const bool button = c.file.find('/') != std::string::npos;
+  for (long f = 0; button ? !has_button(c.file) : !showing(c.file); f++) {
     if (f >= frames) {
-      std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
-                   script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
+      if (button)
+        std::fprintf(stderr, "riichi-duel: line %d: no button %s after %g s; visible: %s\n", c.line, c.file.c_str(),
+                     c.seconds, visible_buttons().c_str());
+      else
+        std::fprintf(stderr, "riichi-duel: line %d: still on %s after %g s, not %s\n", c.line,
+                     script_view::sceneName(director->getRunningScene()).c_str(), c.seconds, c.file.c_str());
       return false;
     }
     eng::Headless::step(1);

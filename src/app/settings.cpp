@@ -1,8 +1,11 @@
 #include "app/settings.h"
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+
+#include "table/match_modes.h"
+#include "table/play_speed.h"
 
 namespace rd {
 
@@ -86,6 +89,11 @@ const char* usageText() {
          "  --autoplay N        headless: a bot plays N hands through the table's touches; JSON lines out\n"
          "  --seed S            fixed randomness, so a hand can be replayed\n"
          "  --runs              with --autoplay: stake after every win (runs of up to five wins)\n"
+         "  --speed SPEED       normal, fast (x2) or fastest (x4) for this run (the options keep one too)\n"
+         "  --history           list the hands kept (the newest 200): number, date, opponent, result, points\n"
+         "  --replay N          play hand N of the history back (0 the newest), in a window or --headless,\n"
+         "                      on a scratch profile, and say whether it ended as it was played\n"
+         "  --export-replay N FILE  write hand N as a script for --script\n"
          "  --help              this text\n"
          "environment:\n"
          "  RIICHI_DUEL_TAPJOY_KEY, RIICHI_DUEL_ADG_BOTTOM, RIICHI_DUEL_ADG_TOP, RIICHI_DUEL_APPC_KEY\n"
@@ -135,6 +143,24 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
       if (!value(out.screenshot)) return false;
     } else if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--speed") {
+      std::string word;
+      if (!value(word)) return false;
+      out.speed = play_speed::parse(word.c_str());
+      if (!out.speed) return error = "--speed wants normal, fast or fastest", false;
+    } else if (arg == "--history") {
+      out.history = true;
+    } else if (arg == "--replay" || arg == "--export-replay") {
+      std::string word;
+      long long n = 0;
+      if (!value(word)) return false;
+      if (!parseWhole(word, 0, 199, n)) return error = arg + " wants a hand number 0..199 (0 the newest)", false;
+      if (arg == "--replay") {
+        out.replay = int(n);
+      } else {
+        out.exportReplay = int(n);
+        if (!value(out.exportFile)) return false;
+      }
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else {

@@ -20,6 +20,11 @@ struct Settings {
   bool headless = false;                  // no window: dummy video driver, software renderer, silence
   std::string screenshot;                 // headless: draw the scene into this PNG and quit
   bool help = false;                      // --help was asked for
+  int speed = 0;                          // --speed: 1, 2 or 4 for this run; 0 = as kept in the profile
+  bool history = false;                   // --history: list the hands kept
+  int replay = -1;                        // --replay N: play hand N (0 the newest) back
+  int exportReplay = -1;                  // --export-replay N FILE: write hand N as a script
+  std::string exportFile;                 // the script's file
 };
 
 // Reads an environment variable (null when unset); main passes std::getenv, tests a table.

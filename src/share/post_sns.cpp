@@ -115,6 +115,9 @@ bool ModalPostSns::makeWaitingWindow() {
 void ModalPostSns::startShare() {
   ticket_ = std::make_shared<Ticket>();
   ticket_->dialog = this;
+  // Counted as open from here on: on the desktop the browser can take the focus before the share
+  // thread has even made its call, and a trip to the background then must not be missed.
+  share_state::setStatus(share_state::OPENED);
   g_running++;
   std::thread(shareThread, ticket_, getTag(), rd::gameSettings().storeLink, g_waitLimit).detach();
   eng::log("start");
@@ -122,14 +125,11 @@ void ModalPostSns::startShare() {
 
 void ModalPostSns::shareThread(std::shared_ptr<Ticket> ticket, int kind, std::string link,
                                std::chrono::milliseconds limit) {
-  share_state::setStatus(share_state::STARTED);
-  // Counted as open before the call returns: on the desktop the browser may take the focus first.
-  share_state::setStatus(share_state::OPENED);
   const bool opened = kind == 1 ? NativeLauncher::openTweetDialog(SHARE_TEXT, PICTURE_NAME, link)
                                 : NativeLauncher::openFacebookDialog(SHARE_TEXT, PICTURE_NAME, link);
   Outcome outcome = Outcome::NOT_OPENED;
   if (!opened) {
-    share_state::setStatus(share_state::STARTED);
+    share_state::setStatus(share_state::STARTED);  // started, but no share page came up
   } else {
     // Asleep until the background hook has moved the status on (it may already be back, 3).
     std::unique_lock lock(postSnsMtx);
@@ -174,6 +174,9 @@ void ModalPostSns::showBonus(int before) {
     close();
     return;
   }
+  // The corner close button went with the waiting window: the bonus is left by its next button.
+  buttonMenu = nullptr;
+  closeButton = backButton = nullptr;
   waiting->removeFromParent();
   const eng::Size size = window->getContentSize();
   dialog_parts::addTitle(window, "SNSシェアボーナス");

@@ -1,5 +1,6 @@
 // Construction of the match scene, its sprite lists and the hand it plays.
 #include "table/main_scene.h"
+#include "table/play_speed.h"
 
 #include "engine/director.h"
 #include "profile/dates.h"
@@ -80,4 +81,14 @@ bool MainScene::init() {
   input_setup_r();
   scheduleUpdate();
   return true;
+}
+
+void MainScene::onEnter() {
+  eng::Layer::onEnter();
+  eng::Director::getInstance()->setStepsPerFrame(play_speed::get());
+}
+
+void MainScene::onExit() {
+  eng::Director::getInstance()->setStepsPerFrame(1);
+  eng::Layer::onExit();
 }

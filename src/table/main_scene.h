@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/movie.h"
@@ -78,6 +79,9 @@ class MainScene : public eng::Layer, public TableModel {
   bool init() override;
   // One frame of the turn loop.
   void update(float dt) override;
+  // The play speed runs while the table is on (play_speed.h); scenes after it run at normal speed.
+  void onEnter() override;
+  void onExit() override;
 
   // ---- Presentation routines the loop and the rules call ----
   void tehai_show(int seat) override;
@@ -344,6 +348,21 @@ class MainScene : public eng::Layer, public TableModel {
   // Registers the listeners of the hand tiles, the buttons, the option panel and its arrows and the
   // full-screen area (init calls it once, after the sprites exist).
   void input_setup_r();
+  // Why a completed hand was offered no win (why_not.cpp): a line under the player's plate for 2 s.
+  static std::string tile_name(int code);  // "四筒", "東"...; "" for no tile
+  bool completes_r(int tile) const;        // the player's hand is complete with `tile` (no field written)
+  void hint_show_r(const std::string& text);
+  void why_not_ron_r();    // the opponent's discard completes the hand, no win offered: furiten or no yaku
+  void why_not_tsumo_r();  // the draw completes the hand without a yaku
+  bool wait_is_furiten(int wait) const;  // the player has thrown this wait himself
+  eng::Label* hint_label = nullptr;
+  // The keyboard: a listener for the table's keys (table_keys.cpp) and the marks of the keys on the
+  // buttons, shown once a key is used and hidden when the mouse is used again.
+  void keys_setup_r();
+  void table_key_r(eng::KeyCode code);
+  void key_marks_show_r(bool show);
+  std::vector<eng::Label*> key_marks;  // children of their buttons
+  bool key_mode = false;               // a key was used last
   // Registers one listener on `node`; `action` runs on touch-began when `on_began`, else on touch-ended.
   void touch_listen_r(eng::Node* node, std::function<void()> action, bool on_began);
   // The handlers, one per sprite.

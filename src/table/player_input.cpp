@@ -76,6 +76,7 @@ void MainScene::input_setup_r() {
   back_key::install(this, [this] {
     if (quit_btn && quit_btn->isVisible()) quit_btn_r();
   });
+  keys_setup_r();
 }
 
 // ---- Hand tiles ----
@@ -109,15 +110,22 @@ void MainScene::machi_show_r(int slot) {
     int unseen = 0;
     for (int p = yama_idx; p < 136; p++) unseen += rd::norm(yama[p]) == w;
     for (int j = 0; j < 14; j++) unseen += rd::norm(tehai[1][j]) == w;
-    if (eng::Sprite* body = tagged(TAG_MACHI, i)) body->setVisible(true);
+    // A wait the player has thrown himself cannot be won on a discard: marked red.
+    const eng::Color3B look = wait_is_furiten(w) ? eng::Color3B(255, 140, 140) : eng::Color3B(255, 255, 255);
+    if (eng::Sprite* body = tagged(TAG_MACHI, i)) {
+      body->setColor(look);
+      body->setVisible(true);
+    }
     if (eng::Sprite* face = tagged(TAG_MACHI_FACE, i)) {
       set_face(face, w);
+      face->setColor(look);
       face->setVisible(true);
     }
     if (auto* num = dynamic_cast<eng::Label*>(getChildByTag(tag_base[TAG_MACHI_NUM] + i))) {
       char text[8];
       std::snprintf(text, sizeof text, "%d", unseen);
       num->setString(text);
+      num->setColor(look);
       num->setVisible(true);
     }
     any = true;

@@ -373,6 +373,13 @@ void MainScene::layout_labels() {
   ten_label[1] = system_label("25000", 24, kNamePlateX, 540 + 130);
   debug_label = system_label("", 16, 960, 20);
   if (debug_label) debug_label->setVisible(false);
+  // Why a win was not offered: under the player's plate, clear of the hand.
+  hint_label = system_label("", 30, kNamePlateX, 540 - 255);
+  if (hint_label) {
+    hint_label->setColor(eng::Color3B(255, 225, 110));
+    hint_label->setVisible(false);
+    hint_label->setLocalZOrder(Z_LABEL + 3);
+  }
   // Over the middle of the rivers, above the result screen's panels when the hand's result shows.
   nagashi_label = eng::Label::createWithSystemFont("流し満貫成立", "arial", 48);
   if (nagashi_label) {

@@ -82,6 +82,7 @@ void MainScene::com_discard() {
   }
   yaku_chk_r(0, tehai[0], jyun[0]);
   if (han[0] < 1 || furiten == 1) {
+    why_not_ron_r();
     tehai[0][13] = rd::TILE_NONE;
     turn_step = 2;
     return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/action.h"
+#include "engine/director.h"
 #include "profile/global.h"
 #include "table/main_scene.h"
 #include "table/table_sound.h"
@@ -97,7 +98,9 @@ void MainScene::timed_wait_step() {
 }
 
 void MainScene::exchange_countdown_step() {
-  int remaining = 5 - int(total_time - count_start);
+  // The player's five seconds whatever the play speed (game time runs faster than the clock).
+  const int speed = eng::Director::getInstance()->getStepsPerFrame();
+  int remaining = 5 - int((total_time - count_start) / speed);
   if (remaining < 0) remaining = 0;
   if (exchange_count) {
     char text[16];

@@ -50,6 +50,7 @@ void MainScene::player_draw() {
       win_offer_r();
       return;  // the player takes it or cancels (the cancel finishes the turn's bookkeeping)
     }
+    why_not_tsumo_r();
   } else {
     player_ready_offers();
   }

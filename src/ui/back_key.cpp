@@ -1,7 +1,12 @@
 #include "ui/back_key.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/event.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 #include "ui/modal_layer.h"
 
@@ -15,6 +20,31 @@ bool usable(eng::MenuItem* button, eng::Node* dialog) {
     if (!n->isVisible()) return false;
   return true;
 }
+
+// The dialog's own buttons (not the corner close and back buttons) that can be pressed, in the order
+// they were added: the window's menus, depth first.
+std::vector<eng::MenuItem*> own_buttons(ModalLayer* dialog) {
+  std::vector<eng::MenuItem*> out;
+  auto walk = [&](auto&& self, eng::Node* n) -> void {
+    for (eng::Node* c : n->getChildren()) {
+      if (c == dialog->buttonMenu || !c->isVisible() || asModal(c)) continue;
+      if (auto* item = dynamic_cast<eng::MenuItem*>(c)) {
+        if (usable(item, dialog)) out.push_back(item);
+        continue;
+      }
+      self(self, c);
+    }
+  };
+  if (dialog->window) walk(walk, dialog->window);
+  return out;
+}
+
+// The picture file a button shows when not pressed, "" when it has none.
+std::string picture_of(eng::MenuItem* item) {
+  auto* sprite = dynamic_cast<eng::MenuItemSprite*>(item);
+  auto* picture = sprite ? dynamic_cast<eng::Sprite*>(sprite->getNormalImage()) : nullptr;
+  return picture && picture->getTexture() ? picture->getTexture()->getPath() : "";
+}
 }  // namespace
 
 bool pressOnTopDialog(eng::Node* root) {
@@ -22,6 +52,20 @@ bool pressOnTopDialog(eng::Node* root) {
   if (!top) return false;
   if (usable(top->backButton, top)) top->backButton->activate();
   else if (usable(top->closeButton, top)) top->closeButton->activate();
+  else
+    for (eng::MenuItem* item : own_buttons(top))
+      if (picture_of(item) == "image/00_btn_no.png") {  // a question: back out of it
+        item->activate();
+        break;
+      }
+  return true;
+}
+
+bool pressDefaultOnTopDialog(eng::Node* root) {
+  ModalLayer* top = root ? topModal(root) : nullptr;
+  if (!top) return false;
+  std::vector<eng::MenuItem*> buttons = own_buttons(top);
+  if (!buttons.empty()) buttons.front()->activate();
   return true;
 }
 
@@ -29,6 +73,10 @@ void install(eng::Node* owner, std::function<void()> onScene) {
   auto* listener = eng::EventListenerKeyboard::create();
   if (!owner || !listener) return;
   listener->onKeyReleased = [owner, onScene = std::move(onScene)](eng::KeyCode code, eng::Event*) {
+    if (code == eng::KeyCode::KEY_ENTER) {
+      pressDefaultOnTopDialog(owner);
+      return;
+    }
     if (code != eng::KeyCode::KEY_ESCAPE) return;
     if (!pressOnTopDialog(owner) && onScene) onScene();
   };

@@ -13,12 +13,17 @@ class Node;
 namespace back_key {
 
 // What the back key does to the dialogs opened on `root`: presses the top dialog's back button when it
-// shows, else its close button. True when a dialog was open (even one with neither button, which must
-// be answered), false when there was none.
+// shows, else its close button, else (a question with neither) its "no" button. True when a dialog was
+// open (even one with none of these, which must be answered), false when there was none.
 bool pressOnTopDialog(eng::Node* root);
 
-// Listens for the back key on `owner` (a scene's layer, whose children are its dialogs): the top dialog
-// gets it first; with no dialog open `onScene` runs (when set).
+// What Enter does to the dialogs opened on `root`: presses the top dialog's default button, the first
+// usable one of its own buttons (yes, next, buy...; never the corner close and back buttons). True
+// when a dialog was open.
+bool pressDefaultOnTopDialog(eng::Node* root);
+
+// Listens for the back key and Enter on `owner` (a scene's layer, whose children are its dialogs): the
+// top dialog gets them first; with no dialog open `onScene` runs for the back key (when set).
 void install(eng::Node* owner, std::function<void()> onScene);
 
 }  // namespace back_key

@@ -6,7 +6,6 @@
 #include "audio/sound_manager.h"
 #include "engine/director.h"
 #include "engine/draw_node.h"
-#include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
@@ -36,19 +35,11 @@ std::string format(const char* pattern, int value) {
   return text;
 }
 
-// A picture of the add-on folder in the writable folder, or null when it is not there or unreadable:
-// a page without it rather than a placeholder.
-eng::Sprite* addonPicture(const std::string& name) {
-  std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
-  if (!eng::FileUtils::getInstance()->isFileExist(path)) return nullptr;
-  eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(path);
-  return texture ? eng::Sprite::createWithTexture(texture) : nullptr;
-}
-
 // The character's picture: from the asset tree for a built-in character, else from the add-on folder.
 eng::Sprite* charaPicture(int chara, const std::string& builtIn, const std::string& addon) {
   if (!chara_info::isAddon(chara)) return eng::Sprite::create(builtIn);
-  return addonPicture(addon);
+  eng::Texture2D* texture = chara_grid::addonPicture(addon);
+  return texture ? eng::Sprite::createWithTexture(texture) : nullptr;
 }
 
 }  // namespace

@@ -19,14 +19,6 @@ namespace {
 
 constexpr const char* kBuiltInSheet = "image/00_btn_chara.png";
 
-// The add-on sheet, loaded once per path; null when it is not there or cannot be read. Only a file
-// that exists is asked for, so a roster before the first download counts no missing asset.
-eng::Texture2D* addonSheet() {
-  std::string path = addonSheetPath();
-  if (!eng::FileUtils::getInstance()->isFileExist(path)) return nullptr;
-  return eng::TextureCache::getInstance()->addImage(path);
-}
-
 // A picture of a cell with the character's name in the middle, for a character without its cut; the
 // grey look has its name in grey.
 eng::Sprite* makeNameCell(int chara, Look look, bool pressed) {
@@ -65,11 +57,17 @@ bool makePictures(int chara, Look look, eng::Sprite*& normal, eng::Sprite*& pres
 
 std::string addonSheetPath() { return eng::FileUtils::getInstance()->getWritablePath() + "add_chara/add_chara.png"; }
 
+eng::Texture2D* addonPicture(const std::string& name) {
+  std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
+  if (!eng::FileUtils::getInstance()->isFileExist(path)) return nullptr;
+  return eng::TextureCache::getInstance()->addImage(path);
+}
+
 eng::Sprite* makeCut(int chara, Look look) {
   if (!chara_info::isKnown(chara)) return nullptr;
   float x = static_cast<float>(look) * CELL;
   if (!chara_info::isAddon(chara)) return eng::Sprite::create(kBuiltInSheet, eng::Rect(x, float(chara) * CELL, CELL, CELL));
-  eng::Texture2D* sheet = addonSheet();
+  eng::Texture2D* sheet = addonPicture("add_chara/add_chara.png");
   int row = chara_info::addonIndex(chara);
   // A sheet older or shorter than the list has no row for this character: no picture rather than a
   // cut of nothing.

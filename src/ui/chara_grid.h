@@ -18,6 +18,7 @@ class Node;
 class Ref;
 class ScrollView;
 class Sprite;
+class Texture2D;
 }  // namespace eng
 
 namespace chara_grid {
@@ -30,6 +31,10 @@ enum class Look { GREY = 0, COLOUR = 1 };
 
 // The add-on sheet's full path in the writable folder.
 std::string addonSheetPath();
+// A picture of the downloaded add-on pack (`name` under the writable folder, e.g.
+// "add_chara/name_05.png"), loaded once; null when it is not there or cannot be read. Only a file that
+// exists is asked for, so a screen before the first download counts no missing asset.
+eng::Texture2D* addonPicture(const std::string& name);
 // A sprite of the character's cut in the look, or null when its picture cannot be had (a missing or
 // unreadable add-on sheet, or one without the character's row).
 eng::Sprite* makeCut(int chara, Look look);

@@ -3,40 +3,14 @@
 // background and back, and the dump of the scene, its dialogs and its buttons.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/script_driver.h"
 #include "engine/event.h"
+#include "support/script_run.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-struct ScriptRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs riichi-duel with the script text and extra arguments.
-ScriptRun runScriptText(const TempDir& dir, const std::string& script, const std::string& args) {
-  const std::string file = dir.file("menu.script"), err = dir.file("err.txt");
-  std::ofstream(file) << script;
-  const std::string cmd = std::string(RD_BINARY_DIR) + "/src/riichi-duel --headless --data " + dir.file("profile") +
-                          " " + args + " --script " + file + " 2>" + err;
-  ScriptRun run;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, p)) run.out += buf;
-  const int raw = ::pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(err);
-  run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return run;
-}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -31,6 +31,8 @@ class RecordingOpener {
     s << in.rdbuf();
     return s.str();
   }
+  // The opener program itself (for a game started as another process).
+  const std::string& program() const { return script_; }
   // Opens run on worker threads: waits (a bounded while) until `lines` addresses have arrived.
   bool waitFor(int lines) const;
 

@@ -3,7 +3,9 @@
 #include "ui/back_key.h"
 
 #include "engine/event.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
+#include "ui/dialog_parts.h"
 #include "ui/modal_layer.h"
 #include "ui_fixture.h"
 
@@ -77,6 +79,45 @@ TEST_F(BackKeyTest, AQuestionWithoutStandardButtonsWaitsForItsAnswer) {
   EXPECT_EQ(topModal(layer_), question);
   EXPECT_EQ(first_closed_, 0);
   EXPECT_EQ(scene_decides_, 0);
+}
+
+TEST_F(BackKeyTest, EnterPressesTheTopDialogsDefaultButtonAndEscapeGoesBackOnATwoLevelStack) {
+  // Each dialog of the stack with its own two buttons; Enter presses the first, on the top dialog only.
+  std::vector<std::string> pressed;
+  auto addButtons = [&](PlainDialog* d, const std::string& name) {
+    eng::Menu* menu = dialog_parts::addMenu(d->window);
+    for (const char* picture : {"image/00_btn_next.png", "image/00_btn_no.png"}) {
+      eng::MenuItemSprite* b = dialog_parts::makeButton(picture, [&pressed, name, picture](eng::Ref*) {
+        pressed.push_back(name + " " + picture);
+      });
+      menu->addItem(b);
+    }
+  };
+  PlainDialog* a = openFirst();
+  addButtons(a, "first");
+  a->window->setVisible(false);
+  PlainDialog* b = PlainDialog::create(true);
+  addButtons(b, "second");
+  a->addChildModal(b, true);
+  b->show();
+  Headless::step(20);
+  Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  EXPECT_EQ(pressed, std::vector<std::string>{"second image/00_btn_next.png"});
+  escape();  // back one level, to the first dialog
+  ASSERT_EQ(topModal(layer_), a);
+  Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  EXPECT_EQ(pressed.back(), "first image/00_btn_next.png");
+  EXPECT_EQ(scene_decides_, 0);
+}
+
+TEST_F(BackKeyTest, EscapeAnswersNoOnAQuestion) {
+  PlainDialog* question = openFirst(false);
+  bool no = false;
+  eng::Menu* menu = dialog_parts::addMenu(question->window);
+  menu->addItem(dialog_parts::makeButton("image/00_btn_yes.png", [](eng::Ref*) {}));
+  menu->addItem(dialog_parts::makeButton("image/00_btn_no.png", [&no](eng::Ref*) { no = true; }));
+  escape();
+  EXPECT_TRUE(no);
 }
 
 TEST_F(BackKeyTest, OtherKeysDoNothing) {

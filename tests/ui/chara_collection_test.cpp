@@ -3,6 +3,7 @@
 // leaving it asks the home menu for a fresh collection.
 #include "ui/chara_collection.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "audio/sound_manager.h"
@@ -175,6 +176,14 @@ TEST_F(Collection, BeforeTheReleaseThePageShowsTheSilhouetteWithoutVoiceAndTheMu
   page = openPage(d, 5);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(texturePath(page->window), dir_.file("add_chara/collection_05_00.png"));
+  int fromPack = 0;
+  for (eng::Node* n : page->window->getChildren()) {
+    std::string path = texturePath(dynamic_cast<eng::Sprite*>(n));
+    for (const char* name : {"add_chara/illustrated1.png", "add_chara/name_05.png"})
+      if (path.size() > std::strlen(name) && path.compare(path.size() - std::strlen(name), std::string::npos, name) == 0)
+        fromPack++;
+  }
+  EXPECT_EQ(fromPack, 2);  // the credit of its illustrator and its name plate
 }
 
 TEST_F(Collection, TheProfilePanelPutAwayComesBackAtATouch) {

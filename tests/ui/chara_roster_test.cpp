@@ -101,6 +101,8 @@ TEST_F(Roster, GridLayoutByCount) {
     view->setContentOffset(view->maxContainerOffset());
     Vec2 last = b.back()->convertToWorldSpaceAR(Vec2::ZERO) - view->convertToWorldSpace(Vec2::ZERO);
     EXPECT_FLOAT_EQ(last.y, 260);
+    Headless::step();
+    keepShot("roster_" + std::to_string(c.offered) + "_scrolled_to_the_end");
     d->removeFromParent();
     Headless::step();
   }

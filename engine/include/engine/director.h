@@ -68,6 +68,10 @@ class Director {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
+  // Game time runs `steps` times as fast (1..8): each frame updates the scheduler and the actions that
+  // many times, one frame's time each; input, scene changes and drawing stay once a frame.
+  void setStepsPerFrame(int steps) { steps_ = steps < 1 ? 1 : steps > 8 ? 8 : steps; }
+  int getStepsPerFrame() const { return steps_; }
 
   // --- frame (the application loop and the headless harness)
   // One frame of game logic: main-thread queue, scheduler, actions, scene changes, pool drain (the
@@ -104,6 +108,7 @@ class Director {
   float dt_ = 0;
   bool endRequested_ = false;
   bool paused_ = false;
+  int steps_ = 1;  // game steps per frame (the play speed)
   bool inFrame_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;

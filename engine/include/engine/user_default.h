@@ -38,9 +38,9 @@ class UserDefault {
   bool getStoredInteger(const std::string& key, long long& out);
   // Number of keys stored.
   int keyCount();
-  // Moves the file in use aside as path + "." + why + "-" + date and starts an empty one at the same
+  // Moves the file in use aside as path + "." + tag + "-" + date and starts an empty one at the same
   // place (a fresh start that keeps the old data). False when it could not be moved (logged).
-  bool moveAsideAndRestart(const std::string& why);
+  bool moveAsideAndRestart(const std::string& tag);
 
   // Writes a value; durable when it returns (inside a Batch: when the Batch ends). False on a failed write.
   bool setIntegerForKey(const std::string& key, int value);
