@@ -748,8 +748,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       yaku_score(f);
       agari_best.hu_score = hu[seat];
       hu[seat] = set_fu;
-    } else {
-      reading_load(agari_best);
+    } else {  // choose_reading left the chosen reading in the record
       hu[seat] = agari_best.hu_reading;
       machi_kind_save[seat] = agari_best.machi;
     }

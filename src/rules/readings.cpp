@@ -171,6 +171,10 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
       if (pair_group >= 0) return;
       pair_group = s;
     }
+    if (sum == 0) {
+      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      continue;
+    }
     suit_reads_kept(c, 9 * s, sum % 3 == 2, reads[s], nreads[s]);
     if (nreads[s] == 0) return;
   }
