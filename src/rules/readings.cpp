@@ -81,8 +81,8 @@ struct SuitRead {
 };
 
 // Every reading of the nine counts c of the suit starting at kind k0 into sets, with one pair when
-// pair_left; appended to out (at most 8). The lowest rank left decides at once how its tiles go: the
-// pair or not, triplets, and the sequences that must start there.
+// pair_left; appended to out (no suit of up to 14 tiles has more than four). The lowest rank left
+// decides at once how its tiles go: the pair or not, triplets, and the sequences that must start there.
 void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* out, int& nout) {
   while (r < 9 && c[r] == 0) r++;
   if (r == 9) {
