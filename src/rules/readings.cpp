@@ -398,7 +398,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     if (!placed) score(fallback_wait, fu, anko);
     return true;
   });
-  if (naki_num(seat) == 0 && seven_pairs(base)) {
+  if (naki_num(seat) == 0 && present_num == 7 && seven_pairs(base)) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
     for (int pi = 0; pi < present_num; pi++) {
