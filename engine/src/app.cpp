@@ -15,6 +15,7 @@
 #include "engine/texture.h"
 #include "engine/touch.h"
 #include "font_cache.h"
+#include "window_renderer.h"
 
 namespace eng {
 namespace {
@@ -23,6 +24,7 @@ bool g_started = false;
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_headlessSurface = nullptr;
+bool g_needsPresent = true;  // the window lost its picture (uncovered, resized) since the last present
 std::string g_startError;
 
 KeyCode keyCodeOf(SDL_Keycode k) {
@@ -110,12 +112,14 @@ bool startEngine(const AppConfig& config) {
       g_startError = std::string("cannot open the window: ") + SDL_GetError();
       log("%s", g_startError.c_str());
     } else {
-      g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-      if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+      g_renderer = createWindowRenderer(g_window, config.renderer);
     }
   }
   g_started = true;
-  if (!g_renderer || !Director::getInstance()->attachRenderer(g_renderer)) {
+  // The frame is kept in the window's own pixel format, so showing it converts nothing.
+  Uint32 format = g_window ? SDL_GetWindowPixelFormat(g_window) : SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_BITSPERPIXEL(format) != 32 || SDL_ISPIXELFORMAT_FOURCC(format)) format = SDL_PIXELFORMAT_ARGB8888;
+  if (!g_renderer || !Director::getInstance()->attachRenderer(g_renderer, format)) {
     if (g_startError.empty()) g_startError = std::string("cannot start the renderer: ") + SDL_GetError();
     log("cannot start the renderer: %s", SDL_GetError());
     stopEngine();
@@ -177,16 +181,27 @@ bool pumpEvents() {
       case SDL_KEYUP:
         input->keyUp(keyCodeOf(e.key.keysym.sym));
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The frame's picture is gone with the driver's memory: draw it again.
+        Director::getInstance()->markPictureChanged();
+        g_needsPresent = true;
+        break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          g_needsPresent = true;
         if (!g_app) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
           case SDL_WINDOWEVENT_FOCUS_LOST:
             g_app->setBackground(true);
             break;
           case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             g_app->setBackground(false);
+            g_needsPresent = true;
             break;
           case SDL_WINDOWEVENT_CLOSE:
             open = false;
@@ -221,7 +236,10 @@ void presentFrame() {
   if (!g_window || !g_renderer) return;
   composeWindow();
   SDL_RenderPresent(g_renderer);
+  g_needsPresent = false;
 }
+
+bool windowNeedsPresent() { return g_window && g_needsPresent; }
 
 Image readWindowPixels() {
   Image img;
@@ -237,6 +255,40 @@ Image readWindowPixels() {
 }
 
 SDL_Window* engineWindow() { return g_window; }
+
+namespace {
+// The window's loop: game time steps 1/60 s per frame at 60 frames a second of the clock; a frame is
+// drawn and shown only when its picture changed, and between frames the loop sleeps.
+void runWindowLoop() {
+  Director* director = Director::getInstance();
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / 60;
+  Uint64 deadline = SDL_GetPerformanceCounter() + period;
+  while (pumpEvents() && !director->isEndRequested()) {
+    if (director->isPaused()) {
+      // In the background: no frames, but the window's events are still read (so it can come back),
+      // waiting for one rather than spinning.
+      SDL_WaitEventTimeout(nullptr, 100);
+      deadline = SDL_GetPerformanceCounter() + period;
+      continue;
+    }
+    director->stepFrame(Director::kFrameTime);
+    bool changed = director->isPictureChanged();
+    if (changed) director->drawFrame();
+    if (changed || windowNeedsPresent()) presentFrame();
+    // Sleep to the next frame's time (rounded up: a frame a little late costs nothing, game time
+    // steps the same); the deadline moves by whole periods, so sixty frames still make a second.
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < deadline) {
+      SDL_Delay(Uint32((deadline - now) * 1000 / freq + 1));
+      deadline += period;
+    } else {
+      // Fell behind (a stall): start counting again instead of racing to catch up.
+      deadline = now + period;
+    }
+  }
+}
+}  // namespace
 
 int Application::run(const AppConfig& config) {
   headless_ = config.headless;
@@ -258,33 +310,7 @@ int Application::run(const AppConfig& config) {
       ++frame;
     }
   } else {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 period = freq / 60;
-    Uint64 deadline = SDL_GetPerformanceCounter() + period;
-    while (pumpEvents() && !director->isEndRequested()) {
-      if (director->isPaused()) {
-        // In the background: no frames, but the window's events are still read (so it can come back),
-        // waiting for one rather than spinning.
-        SDL_WaitEventTimeout(nullptr, 100);
-        deadline = SDL_GetPerformanceCounter() + period;
-        continue;
-      }
-      director->stepFrame(Director::kFrameTime);
-      director->drawFrame();
-      presentFrame();
-      // Hold 60 frames a second with the clock, whatever the display's refresh rate.
-      Uint64 now = SDL_GetPerformanceCounter();
-      if (now < deadline) {
-        Uint64 waitMs = (deadline - now) * 1000 / freq;
-        if (waitMs > 1) SDL_Delay(Uint32(waitMs - 1));
-        while (SDL_GetPerformanceCounter() < deadline) {
-        }
-        deadline += period;
-      } else {
-        // Fell behind (a stall): start counting again instead of racing to catch up.
-        deadline = now + period;
-      }
-    }
+    runWindowLoop();
   }
   if (code == 0 && !config.screenshot.empty()) {
     Image img = director->readFrame();

@@ -8,6 +8,7 @@
 #include "draw_list.h"
 #include "engine/action.h"
 #include "engine/action_manager.h"
+#include "engine/draw_node.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
 #include "engine/ref.h"
@@ -15,6 +16,8 @@
 #include "engine/scheduler.h"
 #include "engine/touch.h"
 #include "renderer.h"
+
+static_assert(SDL_PIXELFORMAT_ARGB8888 == 0x16362004u, "the default frame format in director.h");
 
 namespace eng {
 
@@ -52,6 +55,7 @@ void Director::setRunning(Scene* scene, bool fading) {
     old->release();
   }
   if (running_) running_->onEnter();
+  markPictureChanged();
   // Without a transition the entry is over at once; a fade finishes it when the veil has cleared.
   if (running_ && !fading) running_->finishEnterTransition();
 }
@@ -122,6 +126,7 @@ void Director::advanceSceneChange(float dt) {
   if (fadeSwapped_ && fadeElapsed_ >= fadeDuration_ - kActionTimeEpsilon) {
     Scene* entered = fadeScene_;
     fadeScene_ = nullptr;
+    markPictureChanged();  // the last of the veil goes
     EventDispatcher::getInstance()->setEnabled(true);
     if (entered == running_) entered->finishEnterTransition();  // the hook may start another change
     entered->release();
@@ -137,6 +142,7 @@ void Director::pause() {
 void Director::resume() {
   if (!paused_) return;
   paused_ = false;
+  markPictureChanged();  // the window may have lost its picture while hidden
   log("frames resumed");
 }
 
@@ -156,14 +162,20 @@ void Director::stepFrame(float dt) {
   inFrame_ = false;
 }
 
-bool Director::attachRenderer(SDL_Renderer* renderer) {
+bool Director::isPictureChanged() {
+  DrawNode::settleRebuilt();
+  return pictureChanged_ || fadeScene_ != nullptr;
+}
+
+bool Director::attachRenderer(SDL_Renderer* renderer, std::uint32_t format) {
+  pictureChanged_ = true;
   if (target_) {
     SDL_DestroyTexture(target_);
     target_ = nullptr;
   }
   renderer_ = renderer;
   if (!renderer_) return true;
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(kDesignWidth),
+  target_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, int(kDesignWidth),
                               int(kDesignHeight));
   if (!target_) {
     log("cannot create the frame picture: %s", SDL_GetError());
@@ -174,6 +186,9 @@ bool Director::attachRenderer(SDL_Renderer* renderer) {
 
 void Director::drawFrame() {
   if (!renderer_ || !target_) return;
+  DrawNode::settleRebuilt();
+  // Cleared before drawing: a node that changes while it is drawn asks for the next frame.
+  pictureChanged_ = false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, target_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -1,7 +1,10 @@
 #include "engine/draw_node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/director.h"
 
 #include "renderer.h"
 
@@ -14,23 +17,56 @@ DrawNode* DrawNode::create() {
   return nullptr;
 }
 
+namespace {
+std::vector<DrawNode*> g_edited;  // draw nodes edited since the last settle (not retained)
+}
+
+DrawNode::~DrawNode() {
+  if (pending_) g_edited.erase(std::remove(g_edited.begin(), g_edited.end(), this), g_edited.end());
+}
+
+void DrawNode::touched() {
+  if (pending_) return;
+  pending_ = true;
+  g_edited.push_back(this);
+}
+
+void DrawNode::add(const Shape& shape) {
+  touched();
+  shapes_.push_back(shape);
+}
+
+void DrawNode::settleRebuilt() {
+  std::vector<DrawNode*> edited;
+  edited.swap(g_edited);
+  for (DrawNode* d : edited) {
+    d->pending_ = false;
+    if (d->shapes_ == d->settled_) continue;
+    d->settled_ = d->shapes_;
+    d->markChanged();
+  }
+}
+
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
-  shapes_.push_back({Kind::Dot, centre, centre, radius, color});
+  add({Kind::Dot, centre, centre, radius, color});
 }
 
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-  shapes_.push_back({Kind::Rect, origin, destination, 1, color});
+  add({Kind::Rect, origin, destination, 1, color});
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-  shapes_.push_back({Kind::SolidRect, origin, destination, 0, color});
+  add({Kind::SolidRect, origin, destination, 0, color});
 }
 
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color, float width) {
-  shapes_.push_back({Kind::Line, from, to, width, color});
+  add({Kind::Line, from, to, width, color});
 }
 
-void DrawNode::clear() { shapes_.clear(); }
+void DrawNode::clear() {
+  touched();
+  shapes_.clear();
+}
 
 void DrawNode::draw(Renderer& renderer, const Transform& world) {
   for (const Shape& s : shapes_) {

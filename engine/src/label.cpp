@@ -142,7 +142,8 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
   }
   l->hAlign_ = alignment;
   l->boxWidth_ = std::max(0.f, maxLineWidth);
-  l->setString(text);
+  l->text_ = text;
+  l->layout();
   return l;
 }
 
@@ -160,11 +161,13 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string&, 
   l->boxHeight_ = std::max(0.f, dimensions.height);
   l->hAlign_ = hAlignment;
   l->vAlign_ = vAlignment;
-  l->setString(text);
+  l->text_ = text;
+  l->layout();
   return l;
 }
 
 void Label::setString(const std::string& text) {
+  if (text == text_) return;  // a counter told its own value again changes nothing
   text_ = text;
   layout();
 }
@@ -191,7 +194,11 @@ void Label::setVerticalAlignment(TextVAlignment v) {
   layout();
 }
 
-void Label::setTextColor(const Color4B& color) { textColor_ = color; }
+void Label::setTextColor(const Color4B& color) {
+  if (textColor_ == color) return;
+  textColor_ = color;
+  markChanged();
+}
 
 void Label::setSystemFontSize(float size) {
   if (!system_ || size <= 0) return;
@@ -213,6 +220,7 @@ float Label::getLineHeight() {
 }
 
 void Label::layout() {
+  markChanged();
   if (system_) {
     layoutSystemFont();
   } else {

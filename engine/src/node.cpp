@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/action_manager.h"
+#include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/touch.h"
@@ -37,34 +38,96 @@ Node::~Node() {
   }
 }
 
+bool Node::isShownInRunningScene() const {
+  if (!running_) return false;
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return true;
+}
+
+void Node::markChanged() const {
+  if (isShownInRunningScene()) Director::getInstance()->markPictureChanged();
+}
+
 void Node::setLocalZOrder(int z) {
   if (localZ_ == z) return;
   localZ_ = z;
   if (parent_) parent_->childrenDirty_ = true;
+  markChanged();
 }
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setGlobalZOrder(float z) {
+  if (globalZ_ == z) return;
+  globalZ_ = z;
+  markChanged();
+}
+
+// Each setter counts a change only when the value differs: a loop that puts a node where it already is
+// asks for no frame.
+void Node::setPosition(const Vec2& position) {
+  if (position_ == position) return;
+  position_ = position;
+  markChanged();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+  if (anchor_ == anchor) return;
+  anchor_ = anchor;
+  markChanged();
+}
+
+void Node::setContentSize(const Size& size) {
+  if (contentSize_ == size) return;
+  contentSize_ = size;
+  markChanged();
+}
+
+void Node::setScale(float sx, float sy) {
+  if (scaleX_ == sx && scaleY_ == sy) return;
+  scaleX_ = sx;
+  scaleY_ = sy;
+  markChanged();
+}
+
+void Node::setRotation(float degrees) {
+  if (rotation_ == degrees) return;
+  rotation_ = degrees;
+  markChanged();
+}
+
+void Node::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  // Shown or hidden, the node counts when its ancestors are on show.
+  if (running_ && (!parent_ || parent_->isShownInRunningScene())) Director::getInstance()->markPictureChanged();
+}
 
 void Node::setOpacity(std::uint8_t opacity) {
+  if (opacity_ == opacity) return;
   opacity_ = opacity;
   refreshLook();
+  markChanged();
 }
 
 void Node::setColor(const Color3B& color) {
+  if (color_ == color) return;
   color_ = color;
   refreshLook();
+  markChanged();
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
+  if (cascadeOpacity_ == on) return;
   cascadeOpacity_ = on;
   refreshLook();
+  markChanged();
 }
 
 void Node::setCascadeColorEnabled(bool on) {
+  if (cascadeColor_ == on) return;
   cascadeColor_ = on;
   refreshLook();
+  markChanged();
 }
 
 void Node::refreshLook() {
@@ -114,6 +177,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   child->refreshLook();
   onChildAdded(child);
   if (running_) child->onEnter();
+  child->markChanged();
   if (running_ && entryFinished_) child->finishEnterTransition();
 }
 
@@ -126,6 +190,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::removeChild(Node* child, bool cleanupChild) {
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it == children_.end()) return;
+  child->markChanged();  // before it leaves: afterwards it is no longer part of what is shown
   if (child->running_) child->onExit();
   if (cleanupChild) child->cleanup();
   // onExit may have changed the children; look the child up again.

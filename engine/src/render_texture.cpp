@@ -75,6 +75,7 @@ void RenderTexture::end() {
   SDL_SetRenderTarget(sdl, previousTarget_);
   previousTarget_ = nullptr;
   active_ = false;
+  Director::getInstance()->markPictureChanged();  // a sprite on show may be showing this picture
 }
 
 Image RenderTexture::readPixels() {

@@ -80,7 +80,15 @@ void Sprite::setTexture(const std::string& file) {
   setTexture(t ? t : TextureCache::getInstance()->placeholder());
 }
 
+void Sprite::setFlipped(bool x, bool y) {
+  if (flipX_ == x && flipY_ == y) return;
+  flipX_ = x;
+  flipY_ = y;
+  markChanged();
+}
+
 void Sprite::setTexture(Texture2D* texture) {
+  if (texture != texture_) markChanged();
   if (texture) texture->retain();
   if (texture_) texture_->release();
   texture_ = texture;
@@ -98,6 +106,7 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
     return;
   }
+  if (rect_ != rect) markChanged();
   rect_ = rect;
   setContentSize(rect.size);
 }

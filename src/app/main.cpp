@@ -49,6 +49,7 @@ int runGame(const rd::Settings& settings) {
   eng::AppConfig config;
   config.headless = settings.headless;
   config.screenshot = settings.screenshot;
+  config.renderer = settings.renderer;
   // Headless without a script only shows the first scene for a moment (enough for its entrance).
   if (settings.headless) config.headlessFrames = 60;
   if (!settings.headless) save_failure_notice::install();  // a failed save is told on screen, once

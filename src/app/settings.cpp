@@ -56,6 +56,14 @@ bool validMail(const std::string& s) {
   return validHost(s.substr(at + 1)) && s.find(':', at) == std::string::npos;
 }
 
+// An SDL render driver name: a short word of lower-case letters and digits.
+bool validRenderer(const std::string& s) {
+  if (s.empty() || s.size() > 32) return false;
+  for (char c : s)
+    if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))) return false;
+  return true;
+}
+
 // An http or https address of printable characters without quotes, spaces or angle brackets.
 bool validLink(const std::string& s) {
   if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) return false;
@@ -81,6 +89,8 @@ const char* usageText() {
          "  --data DIR          writable folder (default $XDG_DATA_HOME/riichi-duel)\n"
          "  --assets DIR        asset tree (default the tree baked by the build)\n"
          "  --headless          no window (SDL dummy video, software renderer, silent audio)\n"
+         "  --renderer NAME     the window's renderer (or RIICHI_DUEL_RENDERER): auto (a graphics card's with\n"
+         "                      vsync, else SDL's software one), software, opengl, opengles2\n"
          "  --screenshot FILE   headless: render the first scene to FILE (PNG) and quit\n"
          "  --script FILE       headless: run the commands of FILE (tap, tapbutton, key, background, foreground,\n"
          "                      until, frames, wait, shot, match, seed, dump; see README)\n"
@@ -115,6 +125,7 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
   fromEnv("RIICHI_DUEL_WEB_HOST", out.webHost);
   fromEnv("RIICHI_DUEL_SUPPORT_MAIL", out.supportMail);
   fromEnv("RIICHI_DUEL_STORE_LINK", out.storeLink);
+  fromEnv("RIICHI_DUEL_RENDERER", out.renderer);
   if (const char* headless = env("RD_HEADLESS"); headless && std::strcmp(headless, "1") == 0) out.headless = true;
 
   for (int i = 1; i < argc; ++i) {
@@ -139,6 +150,8 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
       if (!value(out.dataDir)) return false;
     } else if (arg == "--assets") {
       if (!value(out.assetDir)) return false;
+    } else if (arg == "--renderer") {
+      if (!value(out.renderer)) return false;
     } else if (arg == "--screenshot") {
       if (!value(out.screenshot)) return false;
     } else if (arg == "--headless") {
@@ -183,6 +196,10 @@ bool parseSettings(int argc, const char* const* argv, const EnvLookup& env, Sett
   }
   if (!validLink(out.storeLink)) {
     error = "the store link must be an http:// or https:// address, not \"" + out.storeLink + "\"";
+    return false;
+  }
+  if (!validRenderer(out.renderer)) {
+    error = "the renderer must be auto or an SDL render driver name such as software, not \"" + out.renderer + "\"";
     return false;
   }
   if (!out.screenshot.empty() && !out.headless) out.headless = true;  // a screenshot needs no window

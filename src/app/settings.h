@@ -19,6 +19,7 @@ struct Settings {
   std::string assetDir;                   // the baked asset tree
   bool headless = false;                  // no window: dummy video driver, software renderer, silence
   std::string screenshot;                 // headless: draw the scene into this PNG and quit
+  std::string renderer = "auto";          // the window's renderer: auto, or an SDL driver (software, opengl...)
   bool help = false;                      // --help was asked for
   int speed = 0;                          // --speed: 1, 2 or 4 for this run; 0 = as kept in the profile
   bool history = false;                   // --history: list the hands kept

@@ -144,12 +144,13 @@ void TableModel::jyun_chk() {
   }
 }
 
-// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles.
-void TableModel::sequence_take(int i, bool doubled) {
+// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles (unless
+// take is false: a split already read).
+void TableModel::sequence_take(int i, bool doubled, bool take) {
   int* w = chk_cnt_work;
   if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
   const int d = doubled ? 2 : 1;
-  w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
+  if (take) w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
   peikou_num += d - 1;
   jyun_num += d;
   const int r = kind_rank(i);
@@ -183,10 +184,10 @@ void TableModel::an_chk(int seat, int win_tile) {
 
 // Records a triplet of kind n and takes its tiles. fu 0: one of the seat's own sets, its fu counted
 // already; 1 concealed; 2 completed by the claimed tile: an open triplet.
-void TableModel::triplet_take(int seat, int n, int fu) {
+void TableModel::triplet_take(int seat, int n, int fu, bool take) {
   int* w = chk_cnt_work;
   {
-    w[n] -= 3;
+    if (take) w[n] -= 3;
     if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
     koutsu_num++;
     bool yaochu = n >= 27 || kind_terminal(n);
@@ -664,10 +665,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     chk_cnt[n]++;
     if (n > 0) kinds |= 1ULL << (n - 1);
   }
-  tehai_change_r(seat + 4);
   int win_tile = ron < 2 ? extra : tiles[13];
   // The kinds present, ascending: every reading's counts stay zero for the others.
   present_num = 0;
+  present_bits = kinds;
   for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
@@ -687,7 +688,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 4. Thirteen orphans.
   int distinct = 0;
-  const int kokushi = kokushi_read(&distinct);
+  const int kokushi = orphans >= 10 ? kokushi_read(&distinct) : 0;
   if (kokushi == 1) {
     machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
     for (int k = 0; k < 40 && machi_sute < 0; k++)
@@ -709,17 +710,24 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   hu[seat] = set_fu;
 
   // 6. Readings: a complete hand is read in every way and the best reading kept; any other hand is
-  // read greedily for readiness and the best partial reading.
+  // read greedily for readiness and the best partial reading. Thirteen tiles are mostly settled
+  // without them (ready13_fast): their readings then wait until someone asks (nokori_chk_r).
   bool chosen = false;
+  auto keep_inputs = [&](int pending) {
+    nokori_pending = pending;
+    pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
+    std::memcpy(pending_key, set_key, sizeof pending_key);
+    std::memcpy(pending_kind, set_kind, sizeof pending_kind);
+    std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+  };
   if (kokushi == 0) {
-    chosen = agari_only(agari_hai_work, extra, 2, sets, set_key, set_kind) &&
-             choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
     if (chosen) {
-      nokori_pending = 1;
-      pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
-      std::memcpy(pending_key, set_key, sizeof pending_key);
-      std::memcpy(pending_kind, set_kind, sizeof pending_kind);
-      std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+      keep_inputs(1);
+    } else if (const int fast = ready13_fast(sets, set_key, set_kind); fast >= 0) {
+      keep_inputs(2);
+      tenpai_flag = fast;
+      machi_sute = fast ? KIND_NONE : -1;
     } else {
       partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
     }
@@ -735,7 +743,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       kokushi_flag = 1;
       hu[seat] = hu_save[seat] = set_fu;
       YakuFacts f;
-      yaku_facts(seat, agari_hai_work, jyun[seat], f);
+      yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, f);
       machi_kind_save[seat] = f.thirteen ? 6 : 1;
       yaku_score(f);
       agari_best.hu_score = hu[seat];
@@ -749,8 +757,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     result = 2;
     if (seat == 0 && ron >= 0 && ron <= 1) set_player_act(ron);
   } else if (tenpai_flag) {
-    machi_kind = machi_kind_best;
-    if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    if (nokori_pending != 2) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
     result = 1;
     if (seat == 0 && teban == 0 && reach[0] == 0 && menzen(0)) set_player_act(2);
   }
@@ -760,6 +770,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
 void TableModel::nokori_chk_r() {
   if (!nokori_pending) return;
+  const bool complete = nokori_pending == 1;
   nokori_pending = 0;
   // Only the partial reading is wanted: everything else the greedy readings write is put back.
   ReadingSave rec;
@@ -774,8 +785,9 @@ void TableModel::nokori_chk_r() {
   nokori_min = 14;
   for (int& v : nokori_hai) v = -1;
   machi_kind_best = 0;
-  int distinct;
-  kokushi_read(&distinct);
+  int distinct, orphans = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  if (orphans >= 10) kokushi_read(&distinct);
   int set_fu = 0;
   for (int k = 0; k < 4; k++) {
     int key = pending_key[k], yaochu = key >= 28 || key % 9 < 2;
@@ -783,6 +795,15 @@ void TableModel::nokori_chk_r() {
     set_fu += kind == 1 ? (yaochu ? 4 : 2) : kind == 2 ? (yaochu ? 16 : 8) : kind == 3 ? (yaochu ? 32 : 16) : 0;
   }
   hu[seat] = set_fu;
+  if (!complete) {  // the readiness and wait the readings settle, as the win test would have left them
+    machi_kind = 0, machi_sute = -1, tenpai_flag = 0;
+    partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, false);
+    if (tenpai_flag) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
+    return;
+  }
   partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, true);
   reading_load(rec);
   hu[seat] = keep_hu, machi_kind = keep_kind, machi_sute = keep_sute, tenpai_flag = keep_tenpai;

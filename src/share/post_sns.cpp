@@ -174,6 +174,9 @@ void ModalPostSns::showBonus(int before) {
     close();
     return;
   }
+  // The corner close button went with the waiting window: the bonus is left by its next button.
+  buttonMenu = nullptr;
+  closeButton = backButton = nullptr;
   waiting->removeFromParent();
   const eng::Size size = window->getContentSize();
   dialog_parts::addTitle(window, "SNSシェアボーナス");

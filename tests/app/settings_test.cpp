@@ -53,6 +53,17 @@ TEST(SettingsTest, OptionsWinOverTheEnvironment) {
   EXPECT_TRUE(s.headless);  // a screenshot needs no window
 }
 
+TEST(SettingsTest, TheRendererIsChosenUnlessOneIsForced) {
+  rd::Settings s;
+  std::string error;
+  ASSERT_TRUE(parse({}, Env{}, s, error)) << error;
+  EXPECT_EQ(s.renderer, "auto");
+  ASSERT_TRUE(parse({}, Env{{{"RIICHI_DUEL_RENDERER", "software"}}}, s, error)) << error;
+  EXPECT_EQ(s.renderer, "software");
+  ASSERT_TRUE(parse({"--renderer", "opengl"}, Env{{{"RIICHI_DUEL_RENDERER", "software"}}}, s, error)) << error;
+  EXPECT_EQ(s.renderer, "opengl");
+}
+
 TEST(SettingsTest, BadArgumentsAreRefusedWithAReason) {
   struct Case { std::vector<const char*> args; const char* error; };
   const std::vector<Case> cases = {
@@ -62,6 +73,8 @@ TEST(SettingsTest, BadArgumentsAreRefusedWithAReason) {
       {{"--server", "host:99999"}, "HOST:PORT"},
       {{"--server", "host:80/../x?"}, "HOST:PORT"},
       {{"--server", "a b:80"}, "HOST:PORT"},
+      {{"--renderer", "soft ware"}, "render driver name"},
+      {{"--renderer", "../gl"}, "render driver name"},
   };
   for (const Case& c : cases) {
     rd::Settings s;
@@ -120,7 +133,7 @@ TEST(SettingsTest, HelpListsEverySetting) {
   const std::string usage = rd::usageText();
   for (const char* name : {"--server", "RIICHI_DUEL_SERVER", "--web-host", "RIICHI_DUEL_WEB_HOST", "--support-mail",
                            "RIICHI_DUEL_SUPPORT_MAIL", "--store-link", "RIICHI_DUEL_STORE_LINK", "--data", "--assets",
-                           "--headless", "--screenshot", "--script", "--match", "--autoplay", "--seed", "--runs",
+                           "--headless", "--renderer", "RIICHI_DUEL_RENDERER", "--screenshot", "--script", "--match", "--autoplay", "--seed", "--runs",
                            "RIICHI_DUEL_TAPJOY_KEY", "RIICHI_DUEL_ADG_BOTTOM", "RIICHI_DUEL_ADG_TOP",
                            "RIICHI_DUEL_APPC_KEY", "RIICHI_DUEL_OPENER"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;

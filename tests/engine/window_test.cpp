@@ -220,3 +220,88 @@ TEST_F(WindowTest, AMinimisedWindowStopsItsFramesAndComesBack) {
   restore.join();
   EXPECT_EQ(frames_while_minimised, 10);
 }
+
+namespace {
+int g_draws = 0, g_drawsBeforeMove = -1, g_stillFrames = 0;
+
+// A node that counts how often it is drawn.
+struct DrawCounter : eng::Node {
+  void draw(eng::Renderer&, const eng::Transform&) override { ++g_draws; }
+};
+
+// Frames 1..19 show the same picture, frame 20 moves the node, frame 40 ends the loop.
+struct StillThenMoved : eng::Layer {
+  DrawCounter* counter = nullptr;
+  bool init() override { return eng::Layer::init() && (scheduleUpdate(), true); }
+  void update(float) override {
+    ++g_stillFrames;
+    if (g_stillFrames == 20) {
+      g_drawsBeforeMove = g_draws;
+      counter->setPosition(10, 10);
+    }
+    if (g_stillFrames == 40) eng::Director::getInstance()->end();
+  }
+};
+
+struct StillApp : eng::Application {
+  bool applicationDidFinishLaunching() override {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new StillThenMoved();
+    layer->init();
+    layer->autorelease();
+    layer->counter = new DrawCounter();
+    layer->counter->init();
+    layer->counter->autorelease();
+    layer->addChild(layer->counter);
+    scene->addChild(layer);
+    eng::Director::getInstance()->runWithScene(scene);
+    return true;
+  }
+};
+}  // namespace
+
+TEST_F(WindowTest, AFrameIsDrawnOnlyWhenItsPictureChanged) {
+  StillApp app;
+  eng::AppConfig config;
+  EXPECT_EQ(app.run(config), 0);
+  EXPECT_EQ(g_stillFrames, 40);
+  EXPECT_EQ(g_drawsBeforeMove, 1);  // the first frame, then nothing for 18 frames
+  EXPECT_EQ(g_draws, 2);            // and once more for the move
+}
+
+TEST_F(WindowTest, AHiddenWindowIsInTheBackgroundAndAShownOneComesBack) {
+  HookApp app;
+  eng::AppConfig config;
+  ASSERT_TRUE(eng::startEngine(config));
+  SDL_Window* window = eng::engineWindow();
+  ASSERT_NE(window, nullptr);
+  auto pumpFor = [](int ms) {
+    for (int i = 0; i < ms / 10; ++i) {
+      ASSERT_TRUE(eng::pumpEvents());
+      SDL_Delay(10);
+    }
+  };
+  pumpFor(200);
+  app.hooks.clear();
+  SDL_HideWindow(window);  // unmapped on the X server, as a desktop's "hide" does
+  pumpFor(300);
+  ASSERT_FALSE(app.hooks.empty());
+  EXPECT_EQ(app.hooks.back(), "background");
+  EXPECT_TRUE(app.isInBackground());
+  SDL_ShowWindow(window);
+  pumpFor(300);
+  EXPECT_EQ(app.hooks.back(), "foreground");
+  EXPECT_FALSE(app.isInBackground());
+}
+
+TEST_F(WindowTest, WithoutAGraphicsDeviceSdlsSoftwareRendererDrawsAndANamedOneIsTaken) {
+  for (const char* choice : {"auto", "software"}) {
+    eng::AppConfig config;
+    config.renderer = choice;
+    ASSERT_TRUE(eng::startEngine(config)) << choice;
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(eng::Director::getInstance()->getRenderer(), &info), 0);
+    if (std::string(choice) == "software" || access("/dev/dri", F_OK) != 0) EXPECT_STREQ(info.name, "software") << choice;
+    eng::stopEngine();
+  }
+}

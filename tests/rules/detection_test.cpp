@@ -31,6 +31,7 @@ TEST_F(Detect, ThirteenOrphansCompleteAndReady) {
 TEST_F(Detect, NoTileCodeIsNeverPartOfASet) {
   // 13 tiles ready on 1p-4p, tested with the no tile: ready, discard 39 (the no tile itself).
   EXPECT_EQ(judge("123m456m789m11s23p", rd::TILE_NONE), 1);
+  t.nokori_chk_r();  // the wait is classified on asking
   EXPECT_EQ(t.machi_sute, rd::KIND_NONE);
   EXPECT_EQ(t.machi_kind_save[0], 3);
   EXPECT_EQ(t.agari_any, 0);

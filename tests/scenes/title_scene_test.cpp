@@ -5,6 +5,8 @@
 
 #include "net/add_chara_archive.h"
 #include "profile/dates.h"
+#include "scenes/home_scene.h"
+#include "scenes/login_bonus_scene.h"
 #include "app/lifecycle.h"
 #include "profile/save_data.h"
 #include "share/share_state.h"
@@ -59,6 +61,19 @@ TEST_F(TitleTest, AFirstStartGrantsTheGiftsBeforeAnyTapAndWelcomes) {
   SaveData::saveBool("postSnsFlag", true);
   eng::Headless::tap(200, 200);
   EXPECT_FALSE(SaveData::loadBool("postSnsFlag"));
+  eng::Headless::stepSeconds(1.1f);  // the fade through white
+  EXPECT_NE(LoginBonusScene::fromScene(running()), nullptr);
+}
+
+TEST_F(TitleTest, ATapLaterTheSameDayGoesHome) {
+  Global::last_login = dates::today();
+  SaveData::saveInt("last_login", Global::last_login);
+  SaveData::saveBool("postSnsFlag", true);
+  openTitle();
+  eng::Headless::tap(200, 200);
+  eng::Headless::stepSeconds(1.1f);
+  EXPECT_NE(HomeScene::fromScene(running()), nullptr);
+  EXPECT_TRUE(SaveData::loadBool("postSnsFlag"));  // today's share bonus stays paid
 }
 
 TEST_F(TitleTest, ATypeOneNoticeWaitsOutTheFirstDayButIsMarkedRead) {

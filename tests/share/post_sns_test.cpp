@@ -4,6 +4,7 @@
 // focus both close the dialog; and a table that goes while the share waits is never touched.
 #include "share/post_sns.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,10 +14,13 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "engine/user_default.h"
+#include "profile/dates.h"
 #include "profile/save_data.h"
+#include "scenes/title_scene.h"
 #include "share/share_picture.h"
 #include "share_fixture.h"
 #include "support/committed_value.h"
+#include "ui/back_key.h"
 #include "ui/count_label.h"
 #include "ui/ui_fixture.h"
 
@@ -53,9 +57,11 @@ class PostSns : public UiTest {
     dialog->show([this](eng::Ref*) { ++closed; });
     return dialog;
   }
-  // The dialog's window shows the bonus (its title is the bonus's).
-  static bool showsBonus(ModalPostSns* dialog) {
-    std::vector<std::string> t = textsUnder(dialog->window);
+  // The open dialog shows the bonus (its window's title is the bonus's); a closed one is not looked at.
+  bool showsBonus() const {
+    ModalLayer* top = topModal(layer_);
+    if (!top || !top->window) return false;
+    std::vector<std::string> t = textsUnder(top->window);
     return !t.empty() && t[0] == "SNSシェアボーナス";
   }
 
@@ -73,12 +79,12 @@ TEST_F(PostSns, TheFirstShareOfTheDayPaysAfterTheTripToTheBackground) {
   EXPECT_EQ(dialog->getTag(), 1);
   ASSERT_TRUE(env.waitForOpened());
   Headless::step(30);
-  EXPECT_FALSE(showsBonus(dialog));  // nothing is paid while the page is only open
+  EXPECT_FALSE(showsBonus());  // nothing is paid while the page is only open
   EXPECT_EQ(Global::p_chip, 5000);
 
   env.tripToTheBackground();
   ASSERT_TRUE(env.waitForHandBack());
-  ASSERT_TRUE(showsBonus(dialog));
+  ASSERT_TRUE(showsBonus());
   EXPECT_TRUE(Global::postSnsFlag);
   EXPECT_EQ(Global::p_chip, 6000);
   EXPECT_EQ(committedInt(db, "p_chip"), 6000);  // both on disk before the window shows them
@@ -92,6 +98,10 @@ TEST_F(PostSns, TheFirstShareOfTheDayPaysAfterTheTripToTheBackground) {
   EXPECT_EQ(page.rfind("https://twitter.com/intent/tweet?text=", 0), 0u) << page;
   EXPECT_NE(page.find(NativeLauncher::urlEncode("#ヴァルネロ")), std::string::npos);
 
+  // The back key finds no corner button on the bonus (the waiting window's went with it).
+  EXPECT_EQ(dialog->closeButton, nullptr);
+  back_key::pressOnTopDialog(layer_);
+  EXPECT_TRUE(showsBonus());
   std::vector<eng::MenuItem*> buttons = buttonsIn(dialog->window, dialog->buttonMenu);
   ASSERT_EQ(buttons.size(), 1u);
   tapNode(buttons[0]);  // next
@@ -144,15 +154,30 @@ TEST_F(PostSns, ANewDayPaysAgain) {
   env.tripToTheBackground();
   ASSERT_TRUE(env.waitForHandBack());
   EXPECT_EQ(Global::p_chip, 6000);
-  // After midnight the title's new-day tap clears the flag (and saves it).
-  Global::postSnsFlag = false;
-  SaveData::saveBool("postSnsFlag", false);
+  // The player came in today; after midnight the title's tap starts a new day.
+  Global::last_login = dates::today();
+  SaveData::saveInt("last_login", Global::last_login);
+  const std::time_t tomorrow = std::time(nullptr) + 24 * 3600;
+  dates::setClock([tomorrow] { return tomorrow; });
+  eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+  Headless::stepSeconds(0.5f);
+  Headless::tap(200, 200);
+  Headless::stepSeconds(2.5f);  // the fade to the day's login bonus
+  dates::setClock(nullptr);
+  EXPECT_FALSE(Global::postSnsFlag);
+  EXPECT_EQ(committedInt(db, "postSnsFlag"), 0);
+  // Back on a table of the new day.
+  eng::Scene* table = eng::Scene::create();
+  layer_ = eng::Layer::create();
+  table->addChild(layer_);
+  eng::Director::getInstance()->replaceScene(table);
+  Headless::step(2);
   ModalPostSns* again = share(2);
   ASSERT_TRUE(again);
   ASSERT_TRUE(env.waitForOpened());
   env.tripToTheBackground();
   ASSERT_TRUE(env.waitForHandBack());
-  EXPECT_TRUE(showsBonus(again));
+  EXPECT_TRUE(showsBonus());
   EXPECT_EQ(Global::p_chip, 7000);
   EXPECT_EQ(committedInt(db, "p_chip"), 7000);
 }

@@ -94,7 +94,7 @@ TEST(ShareScript, AWonHandSharedForTheBonusThenTheOptionsAndTheTerms) {
   // may no longer be won, which says nothing about sharing.
   if (dumps.empty() || !has(dumps[0], "\"ten\": [50000,0]"))
     GTEST_SKIP() << "the recorded hand is no longer won; re-record it: tests/share/fixtures/record_won_hand.py "
-                    "1,7,1 3 build > tests/share/fixtures/won_hand.script (keep its two comment lines)\n"
+                    "1,7,1 3 build > tests/share/fixtures/won_hand.script (then put back its two comment lines)\n"
                  << (dumps.empty() ? run.err : dumps[0]);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(dumps.size(), 7u) << run.out;

@@ -19,6 +19,7 @@ struct AppConfig {
   bool headless = false;              // no window: dummy video driver, software renderer
   int headlessFrames = -1;            // headless: stop after this many frames (-1 = until end())
   std::string screenshot;             // when set: after the last frame, draw and save it here (PNG)
+  std::string renderer;               // window: "" / "auto" chooses, or an SDL render driver name
 };
 
 // Base of the game's application: subclass it and override the hooks.
@@ -31,9 +32,9 @@ class Application {
   // Called once the window, renderer and engine exist: build and run the first scene. False ends.
   // (run() answers 2 when the engine itself cannot start, 1 when this hook fails.)
   virtual bool applicationDidFinishLaunching() = 0;
-  // The window was minimised or lost focus.
+  // The window was minimised, hidden or lost focus.
   virtual void applicationDidEnterBackground() {}
-  // The window came back (restored or focused again).
+  // The window came back (restored, shown or focused again).
   virtual void applicationWillEnterForeground() {}
   // Starts SDL, calls applicationDidFinishLaunching, runs frames until the window closes or
   // Director::end(); frees everything. Returns the process exit code.
@@ -65,6 +66,8 @@ bool isEngineStarted();
 bool pumpEvents();
 // Shows the director's frame in the window, letterboxed (no-op headless).
 void presentFrame();
+// True when the window must be shown again though the frame did not change (uncovered, resized).
+bool windowNeedsPresent();
 // The window's picture as presentFrame would show it, bars included, read back without showing it
 // (tests of the window mode); empty headless.
 Image readWindowPixels();

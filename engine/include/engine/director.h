@@ -73,11 +73,20 @@ class Director {
   void setStepsPerFrame(int steps) { steps_ = steps < 1 ? 1 : steps > 8 ? 8 : steps; }
   int getStepsPerFrame() const { return steps_; }
 
+  // --- change tracking: the window draws a frame only when the picture changed
+  // Something on show changed (nodes call this; so does anything that draws differently).
+  void markPictureChanged() { pictureChanged_ = true; }
+  // True when the next drawn frame would differ from the last one drawn: something on show changed,
+  // a fade runs, or nothing was drawn yet. Settles draw nodes that were rebuilt since (the same shapes
+  // again count for nothing).
+  bool isPictureChanged();
+
   // --- frame (the application loop and the headless harness)
   // One frame of game logic: main-thread queue, scheduler, actions, scene changes, pool drain (the
   // input stage runs before, through the event dispatcher). Does not draw.
   void stepFrame(float dt);
-  // Draws the running scene (and the fade veil) into the design-size target.
+  // Draws the running scene (and the fade veil) into the design-size target; the picture counts as
+  // unchanged from here until something changes again.
   void drawFrame();
   // Draws the frame and reads it back (1920 x 1080 RGBA; empty without a renderer).
   Image readFrame();
@@ -85,8 +94,9 @@ class Director {
   void purge();
 
   // --- rendering (engine internal)
-  // Sets the renderer used for drawing (null to detach); makes the design-size target.
-  bool attachRenderer(SDL_Renderer* renderer);
+  // Sets the renderer used for drawing (null to detach); makes the design-size target in `format`
+  // (an SDL pixel format; the window's own saves a conversion each time the frame is shown).
+  bool attachRenderer(SDL_Renderer* renderer, std::uint32_t format = 0x16362004u /* ARGB8888 */);
   SDL_Renderer* getRenderer() const { return renderer_; }   // the renderer, or null
   SDL_Texture* getDesignTarget() const { return target_; }  // the design-size picture of the frame
 
@@ -110,6 +120,7 @@ class Director {
   bool paused_ = false;
   int steps_ = 1;  // game steps per frame (the play speed)
   bool inFrame_ = false;
+  bool pictureChanged_ = true;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
 };

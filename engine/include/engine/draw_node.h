@@ -20,14 +20,28 @@ class DrawNode : public Node {
   void clear();                                                                     // drops every shape
   std::size_t shapeCount() const { return shapes_.size(); }                         // shapes kept
   void draw(Renderer& renderer, const Transform& world) override;
+  ~DrawNode() override;
+  // (the director) Compares every draw node changed since the last call with what it showed then, and
+  // marks the picture changed where the shapes differ: a node cleared and drawn again the same is still.
+  static void settleRebuilt();
 
  protected:
   DrawNode() = default;
 
  private:
   enum class Kind { Dot, Rect, SolidRect, Line };
-  struct Shape { Kind kind; Vec2 a, b; float size; Color4F color; };
+  struct Shape {
+    Kind kind;
+    Vec2 a, b;
+    float size;
+    Color4F color;
+    bool operator==(const Shape&) const = default;
+  };
+  void add(const Shape& shape);
+  void touched();  // the shapes were edited: compared at the next settle
   std::vector<Shape> shapes_;
+  std::vector<Shape> settled_;  // the shapes at the last settle
+  bool pending_ = false;        // edited since the last settle
 };
 
 }  // namespace eng

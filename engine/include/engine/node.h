@@ -43,7 +43,7 @@ class Node : public Ref {
   int getLocalZOrder() const { return localZ_; }
   // Order across the whole scene: nodes with a higher global order are drawn after (above) all
   // lower ones, whatever the tree; 0 for everything by default.
-  void setGlobalZOrder(float z) { globalZ_ = z; }
+  void setGlobalZOrder(float z);
   float getGlobalZOrder() const { return globalZ_; }
 
   // --- geometry
@@ -60,18 +60,18 @@ class Node : public Ref {
   const Vec2& getAnchorPoint() const { return anchor_; }          // the anchor fraction
   virtual void setContentSize(const Size& size);                  // the node's own untransformed size
   const Size& getContentSize() const { return contentSize_; }     // the node's own untransformed size
-  void setScale(float s) { scaleX_ = scaleY_ = s; }               // uniform scale
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }  // scale per axis
-  void setScaleX(float s) { scaleX_ = s; }                        // horizontal scale
-  void setScaleY(float s) { scaleY_ = s; }                        // vertical scale
+  void setScale(float s) { setScale(s, s); }                      // uniform scale
+  void setScale(float sx, float sy);                              // scale per axis
+  void setScaleX(float s) { setScale(s, scaleY_); }               // horizontal scale
+  void setScaleY(float s) { setScale(scaleX_, s); }               // vertical scale
   float getScale() const { return scaleX_; }                      // horizontal scale (for uniform use)
   float getScaleX() const { return scaleX_; }                     // horizontal scale
   float getScaleY() const { return scaleY_; }                     // vertical scale
-  void setRotation(float degrees) { rotation_ = degrees; }        // rotation in degrees, clockwise
+  void setRotation(float degrees);                                // rotation in degrees, clockwise
   float getRotation() const { return rotation_; }                 // rotation in degrees, clockwise
 
   // --- look
-  virtual void setVisible(bool visible) { visible_ = visible; }   // hides or shows the node and its subtree
+  virtual void setVisible(bool visible);                          // hides or shows the node and its subtree
   bool isVisible() const { return visible_; }                     // own visibility flag
   virtual void setOpacity(std::uint8_t opacity);                  // own opacity 0..255
   std::uint8_t getOpacity() const { return opacity_; }            // own opacity
@@ -171,6 +171,11 @@ class Node : public Ref {
   virtual void onLookChanged() {}
   // Called when a child was added (menus watch their items).
   virtual void onChildAdded(Node*) {}
+  // Tells the director the picture changed: only a node of the running scene that is on show (it and
+  // every ancestor visible) counts; a change nobody can see asks for no frame.
+  void markChanged() const;
+  // Part of the running scene and on show with every ancestor.
+  bool isShownInRunningScene() const;
   void setCascadeDefaults(bool on) { cascadeOpacity_ = cascadeColor_ = on; }
 
  private:

@@ -33,9 +33,9 @@ class Sprite : public Node {
   // Shows a rectangle of the current picture (pixels, top-left origin); content size follows it.
   void setTextureRect(const Rect& rect);
   const Rect& getTextureRect() const { return rect_; }          // the rectangle shown
-  void setFlippedX(bool flipped) { flipX_ = flipped; }          // mirrors left-right
-  void setFlippedY(bool flipped) { flipY_ = flipped; }          // mirrors top-bottom
-  void setFlipped(bool x, bool y) { flipX_ = x; flipY_ = y; }   // mirrors both ways
+  void setFlippedX(bool flipped) { setFlipped(flipped, flipY_); }  // mirrors left-right
+  void setFlippedY(bool flipped) { setFlipped(flipX_, flipped); }  // mirrors top-bottom
+  void setFlipped(bool x, bool y);                                 // mirrors both ways
   bool isFlippedX() const { return flipX_; }                    // mirrored left-right
   bool isFlippedY() const { return flipY_; }                    // mirrored top-bottom
   // True when the sprite shows a placeholder because its picture was missing.
