@@ -120,4 +120,23 @@ TEST(ShareScript, AWonHandSharedForTheBonusThenTheOptionsAndTheTerms) {
   EXPECT_TRUE(has(dumps[6], "\"dialogs\": [\"ModalOption\"]")) << dumps[6];
 }
 
+TEST(ShareScript, TheGameQuitsAtOnceWhileAShareWaitsForTheBackground) {
+  TempDir dir;
+  RecordingOpener opener;
+  std::filesystem::create_directories(dir.file("profile"));
+  writeProfile(dir.file("profile/profile.db"));
+  // A second of real time for the share thread to fall asleep on the share state (the bonus cannot
+  // come: the window never leaves the foreground), then the script ends and the program quits.
+  const std::string script =
+      fixture("won_hand.script") + "frames 900\ndump\ntap 215 95\nframes 30\ndump\nuntil image/00_btn_next.png 1\n";
+  const ScriptRun run = runScriptText(dir, script, "--match 1,7,1 --seed 3",
+                                      "HOME=" + dir.path() + " RIICHI_DUEL_OPENER=" + opener.program() + " timeout 30");
+  const std::vector<std::string> dumps = lines(run.out);
+  if (dumps.empty() || !has(dumps[0], "\"ten\": [50000,0]")) GTEST_SKIP() << "the recorded hand is no longer won";
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  EXPECT_TRUE(has(dumps[1], "\"dialogs\": [\"ModalPostSns\"]")) << dumps[1];
+  EXPECT_TRUE(has(run.err, "no button image/00_btn_next.png after 1 s")) << run.err;
+  EXPECT_EQ(run.status, 1) << "(124: the exit waited for the share thread)\n" << run.err;
+}
+
 }  // namespace
