@@ -110,7 +110,7 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
 }
 
 // The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
-// shapes again and again. A few kilobytes per thread; shapes with more than four readings (or a
+// shapes again and again. 128 KB per thread; shapes with more than four readings (or a
 // count above four) are read each time.
 struct SuitShape {
   unsigned key;         // counts in base 5, plus one (0: empty entry)
@@ -130,8 +130,8 @@ void suit_reads_kept(int* c, int k0, bool pair_left, SuitRead* out, int& nout) {
     suit_reads(c, 0, k0, pair_left, cur, out, nout);
     return;
   }
-  thread_local SuitShape kept[2048];
-  SuitShape& e = kept[(key * 2654435761u) >> 21];
+  thread_local SuitShape kept[4096];
+  SuitShape& e = kept[(key * 2654435761u) >> 20];
   if (e.key == key + 1) {
     for (int i = 0; i < e.n; i++) {
       SuitRead& o = out[nout++];
