@@ -1,6 +1,7 @@
 // Speed of the rule routines on varied hands read from the files in bench/data (written by
 // bench/make_hands.py): every iteration judges the next hand of the file, so no one hand is measured
-// over and over. The tables are set up before the clock runs.
+// over and over. The hands are set up on tables before the clock runs; each iteration lays the next
+// one onto the one table it judges on (as the game and the evaluator judge on one table).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,6 +57,51 @@ const std::vector<std::unique_ptr<Prepared>>& near_hands() {
   return v;
 }
 
+// The fields of one hand as its set-up wrote them, kept side by side for every hand of a file.
+struct LaidHand {
+  int tehai[2][15], naki_hai[2][4], naki_kind[2][4], naki_tiles[2][4][4], dora[5], ura[5];
+  int pon[2], chi[2], minkan[2], ankan[2], jyun[2], reach_jyun[2], reach[2], ippatsu[2];
+  int tsumo_cnt, rinshan, agari_arg, seat, ron;
+};
+
+LaidHand lay_of(const Prepared& p) {
+  const TableModel& f = p.t;
+  LaidHand h;
+  std::memcpy(h.tehai, f.tehai, sizeof h.tehai);
+  std::memcpy(h.naki_hai, f.naki_hai, sizeof h.naki_hai);
+  std::memcpy(h.naki_kind, f.naki_kind, sizeof h.naki_kind);
+  std::memcpy(h.naki_tiles, f.naki_tiles, sizeof h.naki_tiles);
+  std::memcpy(h.dora, f.dora_hyoji, sizeof h.dora);
+  std::memcpy(h.ura, f.ura_dora_hyoji, sizeof h.ura);
+  for (int s = 0; s < 2; s++) {
+    h.pon[s] = f.pon_num[s], h.chi[s] = f.chi_num[s], h.minkan[s] = f.minkan_num[s], h.ankan[s] = f.ankan_num[s];
+    h.jyun[s] = f.jyun[s], h.reach_jyun[s] = f.reach_jyun[s], h.reach[s] = f.reach[s];
+    h.ippatsu[s] = f.ippatsu_flag[s];
+  }
+  h.tsumo_cnt = f.tsumo_cnt, h.rinshan = f.rinshan_draw, h.agari_arg = f.agari_arg;
+  h.seat = p.h.seat, h.ron = p.h.ron;
+  return h;
+}
+
+// Lays a hand onto the working table (prepared like every table of the file: winds and dealer).
+void lay_hand(Prepared& w, const LaidHand& h) {
+  TableModel& t = w.t;
+  std::memcpy(t.tehai, h.tehai, sizeof t.tehai);
+  std::memcpy(t.naki_hai, h.naki_hai, sizeof t.naki_hai);
+  std::memcpy(t.naki_kind, h.naki_kind, sizeof t.naki_kind);
+  std::memcpy(t.naki_tiles, h.naki_tiles, sizeof t.naki_tiles);
+  std::memcpy(t.dora_hyoji, h.dora, sizeof t.dora_hyoji);
+  std::memcpy(t.ura_dora_hyoji, h.ura, sizeof t.ura_dora_hyoji);
+  for (int s = 0; s < 2; s++) {
+    t.pon_num[s] = h.pon[s], t.chi_num[s] = h.chi[s], t.minkan_num[s] = h.minkan[s], t.ankan_num[s] = h.ankan[s];
+    t.jyun[s] = h.jyun[s], t.reach_jyun[s] = h.reach_jyun[s], t.reach[s] = h.reach[s];
+    t.ippatsu_flag[s] = h.ippatsu[s];
+  }
+  t.tsumo_cnt = h.tsumo_cnt, t.rinshan_draw = h.rinshan, t.agari_arg = h.agari_arg;
+  t.teban = h.seat;
+  w.h.seat = h.seat, w.h.ron = h.ron;
+}
+
 int win_test(Prepared& p, int tile) {
   TableModel& t = p.t;
   const int s = p.h.seat;
@@ -65,11 +111,15 @@ int win_test(Prepared& p, int tile) {
 
 // Runs fn on the hands of the file in turn.
 template <class Fn>
-void each_hand(benchmark::State& st, const std::vector<std::unique_ptr<Prepared>>& hands, Fn fn) {
+void each_hand(benchmark::State& st, const std::vector<std::unique_ptr<Prepared>>& prepared, Fn fn) {
+  std::vector<LaidHand> hands;
+  for (const auto& p : prepared) hands.push_back(lay_of(*p));
+  Prepared work;
+  work.t = prepared[0]->t;  // winds, dealer and the rest as every hand's set-up left them
   size_t i = 0;
   for (auto _ : st) {
-    Prepared& p = *hands[i];
-    benchmark::DoNotOptimize(fn(p));
+    lay_hand(work, hands[i]);
+    benchmark::DoNotOptimize(fn(work));
     if (++i == hands.size()) i = 0;
   }
   st.SetItemsProcessed(st.iterations());
@@ -89,6 +139,16 @@ void BM_WinTestComplete(benchmark::State& st) {
   each_hand(st, complete_hands(), [](Prepared& p) { return win_test(p, p.t.tehai[p.h.seat][13]); });
 }
 BENCHMARK(BM_WinTestComplete);
+
+// Completeness alone (no reading, no score) of a complete hand: the wait search's and furiten's test.
+void BM_Completeness(benchmark::State& st) {
+  each_hand(st, complete_hands(), [](Prepared& p) {
+    TableModel& t = p.t;
+    const int s = p.h.seat;
+    return t.agari_only(t.tehai[s], t.tehai[s][13], 0, t.naki_num(s), t.naki_hai[s], t.naki_kind[s]);
+  });
+}
+BENCHMARK(BM_Completeness);
 
 // The win test on 14 tiles one tile off: ready after a discard, or not.
 void BM_WinTestNear(benchmark::State& st) {

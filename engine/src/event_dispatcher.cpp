@@ -137,8 +137,19 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(Kind kind) const {
   return out;
 }
 
+void EventDispatcher::observe(InputRecord::Kind kind, Vec2 location, KeyCode key, float scrollY) {
+  if (!observer_) return;
+  InputRecord r;
+  r.kind = kind;
+  r.location = location;
+  r.key = key;
+  r.scrollY = scrollY;
+  observer_(r);
+}
+
 void EventDispatcher::touchDown(Vec2 location) {
   if (!enabled_) return;
+  observe(InputRecord::Kind::Down, location);
   if (down_) touchCancel();
   down_ = true;
   touch_.setTouchInfo(0, location, true);
@@ -180,12 +191,14 @@ void forClaimed(std::vector<EventListener*>& claimed, Touch& touch, Fn member) {
 
 void EventDispatcher::touchMove(Vec2 location) {
   if (!down_) return;
+  observe(InputRecord::Kind::Move, location);
   touch_.setTouchInfo(0, location, false);
   forClaimed(claimed_, touch_, &EventListenerTouchOneByOne::onTouchMoved);
 }
 
 void EventDispatcher::touchUp(Vec2 location) {
   if (!down_) return;
+  observe(InputRecord::Kind::Up, location);
   touch_.setTouchInfo(0, location, false);
   down_ = false;
   std::vector<EventListener*> claimed;
@@ -205,6 +218,7 @@ void EventDispatcher::touchCancel() {
 
 void EventDispatcher::mouseScroll(Vec2 location, float scrollY) {
   if (!enabled_) return;
+  observe(InputRecord::Kind::Wheel, location, KeyCode::KEY_NONE, scrollY);
   std::vector<EventListener*> order = orderedListeners(Kind::Mouse);
   for (EventListener* l : order) l->retain();
   Event event(Event::Type::MOUSE);
@@ -223,6 +237,7 @@ void EventDispatcher::keyUp(KeyCode code) { dispatchKey(code, false); }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
   if (!enabled_) return;
+  observe(pressed ? InputRecord::Kind::KeyDown : InputRecord::Kind::KeyUp, Vec2(), code);
   std::vector<EventListener*> order = orderedListeners(Kind::Keyboard);
   for (EventListener* l : order) l->retain();
   EventKeyboard event(code, pressed);

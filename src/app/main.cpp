@@ -4,6 +4,7 @@
 
 #include "app/exit_status.h"
 #include "app/lifecycle.h"
+#include "app/replay.h"
 #include "app/script_driver.h"
 #include "app/settings.h"
 #include "data/asset_tree.h"
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riichi-duel: --match: %s\n", opponentMissingText(g_match.game.chara).c_str());
     return 2;
   }
+  // The hands kept: listed, played back or written as a script (the profile is only read).
+  if (settings.history) return rd::exitStatus(replay::listHistory());
+  if (settings.replay >= 0) return rd::exitStatus(replay::replayHand(settings.replay, settings.headless));
+  if (settings.exportReplay >= 0) return rd::exitStatus(replay::exportHand(settings.exportReplay, settings.exportFile));
   // A match left or finished goes home (the autoplayer deals its next match itself).
   match_exit::setHomeSceneFactory(&HomeScene::createScene);
   if (!script.empty()) return rd::exitStatus(rd::runScript(script, g_match));

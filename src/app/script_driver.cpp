@@ -19,10 +19,12 @@
 #include "engine/event.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "engine/touch.h"
 #include "scenes/splash_scene.h"
 #include "result/match_exit.h"
 #include "rules/random.h"
 #include "table/main_scene.h"
+#include "table/play_speed.h"
 #include "table/match_modes.h"
 #include "table/table_sound.h"
 
@@ -54,6 +56,18 @@ int key_code(const std::string& name) {
   for (const auto& k : kNamed)
     if (name == k.name) return int(k.code);
   return int(KeyCode::KEY_NONE);
+}
+
+// The run-state value a `set` names, or null.
+int* set_target(const std::string& name) {
+  if (name == "p_chip") return &Global::p_chip;
+  if (name == "get_chip") return &Global::get_chip;
+  if (name == "renzoku_win") return &Global::renzoku_win;
+  if (name == "renzoku_win_flg") return &Global::renzoku_win_flg;
+  if (name == "item_num") return &Global::item_num;
+  long long k = 0;
+  if (name.rfind("item", 0) == 0 && parseWhole(name.substr(4), 1, Global::ITEM_MAX, k)) return &Global::p_item_list[k];
+  return nullptr;
 }
 
 // One command from its words; false with the reason.
@@ -120,11 +134,44 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
   } else if (name == "seed") {
     c.kind = ScriptCommand::Kind::Seed;
     if (!want(1)) return false;
-    if (!parseWhole(w[1], 0, INT64_MAX, n)) return why = "seed wants a whole number", false;
-    c.seed = uint64_t(n);
+    // The generator's whole 64-bit state (a replay's seed) or any smaller number.
+    const std::string& v = w[1];
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = v.empty() || v[0] == '-' ? 0 : std::strtoull(v.c_str(), &end, 10);
+    if (v.empty() || v[0] == '-' || errno || !end || *end) return why = "seed wants a whole number", false;
+    c.seed = uint64_t(seed);
   } else if (name == "dump") {
     c.kind = ScriptCommand::Kind::Dump;
     if (!want(0)) return false;
+  } else if (name == "down" || name == "move" || name == "up") {
+    c.kind = name == "down" ? ScriptCommand::Kind::Down : name == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Up;
+    if (!want(2)) return false;
+    if (!parse_float(w[1], c.x) || !parse_float(w[2], c.y)) return why = name + " wants two numbers", false;
+  } else if (name == "keydown" || name == "keyup") {
+    c.kind = name == "keydown" ? ScriptCommand::Kind::KeyDown : ScriptCommand::Kind::KeyUp;
+    if (!want(1)) return false;
+    c.key = key_code(w[1]);
+    if (c.key == int(eng::KeyCode::KEY_NONE) && parseWhole(w[1], 1, int(eng::KeyCode::KEY_F12), n)) c.key = int(n);
+    if (c.key == int(eng::KeyCode::KEY_NONE)) return why = name + " wants a key name or number", false;
+  } else if (name == "wheel") {
+    c.kind = ScriptCommand::Kind::Wheel;
+    if (!want(3)) return false;
+    if (!parse_float(w[1], c.x) || !parse_float(w[2], c.y) || !parse_float(w[3], c.notches))
+      return why = "wheel wants three numbers", false;
+  } else if (name == "speed") {
+    c.kind = ScriptCommand::Kind::Speed;
+    if (!want(1)) return false;
+    c.value = play_speed::parse(w[1].c_str());
+    if (!c.value) return why = "speed wants 1, 2 or 4", false;
+  } else if (name == "set") {
+    c.kind = ScriptCommand::Kind::Set;
+    if (!want(2)) return false;
+    c.name = w[1];
+    if (!set_target(c.name))
+      return why = "set knows p_chip, get_chip, renzoku_win, renzoku_win_flg, item_num, item1..item21", false;
+    if (!parseWhole(w[2], -1, INT32_MAX, n)) return why = "set wants a whole number", false;
+    c.value = int(n);
   } else {
     why = "unknown command " + name;
     return false;
@@ -328,6 +375,30 @@ bool run_command(const ScriptCommand& c) {
     case ScriptCommand::Kind::Dump:
       std::printf("%s\n", scriptDump().c_str());
       std::fflush(stdout);
+      return true;
+    case ScriptCommand::Kind::Down:
+      eng::Headless::touchDown(c.x, c.y);
+      return true;
+    case ScriptCommand::Kind::Move:
+      eng::Headless::touchMove(c.x, c.y);
+      return true;
+    case ScriptCommand::Kind::Up:
+      eng::Headless::touchUp(c.x, c.y);
+      return true;
+    case ScriptCommand::Kind::KeyDown:
+      eng::EventDispatcher::getInstance()->keyDown(eng::KeyCode(c.key));
+      return true;
+    case ScriptCommand::Kind::KeyUp:
+      eng::EventDispatcher::getInstance()->keyUp(eng::KeyCode(c.key));
+      return true;
+    case ScriptCommand::Kind::Wheel:
+      eng::EventDispatcher::getInstance()->mouseScroll(eng::Vec2(c.x, c.y), c.notches);
+      return true;
+    case ScriptCommand::Kind::Speed:
+      play_speed::set(c.value, false);
+      return true;
+    case ScriptCommand::Kind::Set:
+      if (int* target = set_target(c.name)) *target = c.value;
       return true;
   }
   return false;

@@ -12,6 +12,12 @@
 //                       (ModalGameSelect, ModalGameSelectItem, ModalShop)
 //   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
 //   dump                one JSON line: the scene, its dialogs and buttons, the table, the chips
+//   down X Y, move X Y, up X Y   the finger's parts of a tap or a drag, one at a time (no frame)
+//   keydown KEY, keyup KEY       one half of a key press (a name as for key, or the engine's key number)
+//   wheel X Y NOTCHES   the mouse wheel turned at a design point (no frame)
+//   speed N             the play speed of the tables from now on: 1, 2 or 4
+//   set NAME VALUE      a value of the run state before a match: p_chip, get_chip, renzoku_win,
+//                       renzoku_win_flg, item_num, item1 .. item21 (items held)
 // Blank lines and lines starting with `#` are skipped. A command that cannot be done ends the script
 // with exit status 1.
 #pragma once
@@ -26,7 +32,10 @@
 namespace rd {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapButton, Key, Background, Foreground, Until, Open, Frames, Wait, Shot, Match, Seed, Dump };
+  enum class Kind {
+    Tap, TapButton, Key, Background, Foreground, Until, Open, Frames, Wait, Shot, Match, Seed, Dump,
+    Down, Move, Up, KeyDown, KeyUp, Wheel, Speed, Set
+  };
   Kind kind = Kind::Dump;
   int line = 0;          // line number in the file, for messages
   float x = 0, y = 0;    // tap
@@ -37,6 +46,9 @@ struct ScriptCommand {
   int key = 0;           // key: the engine's key code
   GameInfo game;         // match
   uint64_t seed = 0;     // seed
+  float notches = 0;     // wheel
+  int value = 0;         // speed, set
+  std::string name;      // set
 };
 
 // Parses a whole script; false with "line N: ..." in `error` at the first bad line.

@@ -16,6 +16,18 @@ const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
 
 bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
+// Fu of the seat's own sets: pung 2, open kong 8, closed kong 16, each doubled for a terminal or
+// honour key; chows none.
+int own_set_fu(const int* set_key, const int* set_kind) {
+  int fu = 0;
+  for (int k = 0; k < 4; k++) {
+    const int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
+    const int kind = set_kind[k];
+    if (kind >= 1 && kind <= 3) fu += (kind == 1 ? 2 : kind == 2 ? 8 : 16) * (yaochu ? 2 : 1);
+  }
+  return fu;
+}
+
 }  // namespace
 
 void TableModel::reading_reset() {
@@ -144,12 +156,13 @@ void TableModel::jyun_chk() {
   }
 }
 
-// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles.
-void TableModel::sequence_take(int i, bool doubled) {
+// Records a sequence starting at kind i (doubled: two of it, one entry) and takes its tiles (unless
+// take is false: a split already read).
+void TableModel::sequence_take(int i, bool doubled, bool take) {
   int* w = chk_cnt_work;
   if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
   const int d = doubled ? 2 : 1;
-  w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
+  if (take) w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
   peikou_num += d - 1;
   jyun_num += d;
   const int r = kind_rank(i);
@@ -183,10 +196,10 @@ void TableModel::an_chk(int seat, int win_tile) {
 
 // Records a triplet of kind n and takes its tiles. fu 0: one of the seat's own sets, its fu counted
 // already; 1 concealed; 2 completed by the claimed tile: an open triplet.
-void TableModel::triplet_take(int seat, int n, int fu) {
+void TableModel::triplet_take(int seat, int n, int fu, bool take) {
   int* w = chk_cnt_work;
   {
-    w[n] -= 3;
+    if (take) w[n] -= 3;
     if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
     koutsu_num++;
     bool yaochu = n >= 27 || kind_terminal(n);
@@ -664,10 +677,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     chk_cnt[n]++;
     if (n > 0) kinds |= 1ULL << (n - 1);
   }
-  tehai_change_r(seat + 4);
   int win_tile = ron < 2 ? extra : tiles[13];
   // The kinds present, ascending: every reading's counts stay zero for the others.
   present_num = 0;
+  present_bits = kinds;
   for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
@@ -687,7 +700,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
   // 4. Thirteen orphans.
   int distinct = 0;
-  const int kokushi = kokushi_read(&distinct);
+  const int kokushi = orphans >= 10 ? kokushi_read(&distinct) : 0;
   if (kokushi == 1) {
     machi_kind = machi_kind_best = distinct == 13 ? 6 : 1;
     for (int k = 0; k < 40 && machi_sute < 0; k++)
@@ -696,30 +709,28 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   }
 
   // 5. Fu of the seat's own sets.
-  int set_fu = 0;
-  for (int k = 0; k < 4; k++) {
-    int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
-    switch (set_kind[k]) {
-      case 1: set_fu += yaochu ? 4 : 2; break;
-      case 2: set_fu += yaochu ? 16 : 8; break;
-      case 3: set_fu += yaochu ? 32 : 16; break;
-      default: break;
-    }
-  }
+  const int set_fu = own_set_fu(set_key, set_kind);
   hu[seat] = set_fu;
 
   // 6. Readings: a complete hand is read in every way and the best reading kept; any other hand is
-  // read greedily for readiness and the best partial reading.
+  // read greedily for readiness and the best partial reading. Thirteen tiles are mostly settled
+  // without them (ready13_fast): their readings then wait until someone asks (nokori_chk_r).
   bool chosen = false;
+  auto keep_inputs = [&](int pending) {
+    nokori_pending = pending;
+    pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
+    std::memcpy(pending_key, set_key, sizeof pending_key);
+    std::memcpy(pending_kind, set_kind, sizeof pending_kind);
+    std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+  };
   if (kokushi == 0) {
-    chosen = agari_only(agari_hai_work, extra, 2, sets, set_key, set_kind) &&
-             choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
     if (chosen) {
-      nokori_pending = 1;
-      pending_seat = seat, pending_sets = sets, pending_win = win_tile, pending_menzen = menzen(seat);
-      std::memcpy(pending_key, set_key, sizeof pending_key);
-      std::memcpy(pending_kind, set_kind, sizeof pending_kind);
-      std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
+      keep_inputs(1);
+    } else if (const int fast = ready13_fast(sets, set_key, set_kind); fast >= 0) {
+      keep_inputs(2);
+      tenpai_flag = fast;
+      machi_sute = fast ? KIND_NONE : -1;
     } else {
       partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
     }
@@ -735,13 +746,12 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       kokushi_flag = 1;
       hu[seat] = hu_save[seat] = set_fu;
       YakuFacts f;
-      yaku_facts(seat, agari_hai_work, jyun[seat], f);
+      yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, f);
       machi_kind_save[seat] = f.thirteen ? 6 : 1;
       yaku_score(f);
       agari_best.hu_score = hu[seat];
       hu[seat] = set_fu;
-    } else {
-      reading_load(agari_best);
+    } else {  // choose_reading left the chosen reading in the record
       hu[seat] = agari_best.hu_reading;
       machi_kind_save[seat] = agari_best.machi;
     }
@@ -749,8 +759,10 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     result = 2;
     if (seat == 0 && ron >= 0 && ron <= 1) set_player_act(ron);
   } else if (tenpai_flag) {
-    machi_kind = machi_kind_best;
-    if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    if (nokori_pending != 2) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
     result = 1;
     if (seat == 0 && teban == 0 && reach[0] == 0 && menzen(0)) set_player_act(2);
   }
@@ -760,6 +772,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
 
 void TableModel::nokori_chk_r() {
   if (!nokori_pending) return;
+  const bool complete = nokori_pending == 1;
   nokori_pending = 0;
   // Only the partial reading is wanted: everything else the greedy readings write is put back.
   ReadingSave rec;
@@ -774,15 +787,19 @@ void TableModel::nokori_chk_r() {
   nokori_min = 14;
   for (int& v : nokori_hai) v = -1;
   machi_kind_best = 0;
-  int distinct;
-  kokushi_read(&distinct);
-  int set_fu = 0;
-  for (int k = 0; k < 4; k++) {
-    int key = pending_key[k], yaochu = key >= 28 || key % 9 < 2;
-    int kind = pending_kind[k];
-    set_fu += kind == 1 ? (yaochu ? 4 : 2) : kind == 2 ? (yaochu ? 16 : 8) : kind == 3 ? (yaochu ? 32 : 16) : 0;
+  int distinct, orphans = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  if (orphans >= 10) kokushi_read(&distinct);
+  hu[seat] = own_set_fu(pending_key, pending_kind);
+  if (!complete) {  // the readiness and wait the readings settle, as the win test would have left them
+    machi_kind = 0, machi_sute = -1, tenpai_flag = 0;
+    partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, false);
+    if (tenpai_flag) {
+      machi_kind = machi_kind_best;
+      if (machi_kind > 0) machi_kind_save[seat] = machi_kind;
+    }
+    return;
   }
-  hu[seat] = set_fu;
   partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, true);
   reading_load(rec);
   hu[seat] = keep_hu, machi_kind = keep_kind, machi_sute = keep_sute, tenpai_flag = keep_tenpai;

@@ -146,13 +146,18 @@ bool setup_hand(TableModel& t, const HandSpec& h, char* err, size_t err_len) {
 
 int judge_win(TableModel& t, const HandSpec& h) {
   const int s = h.seat, sets = t.naki_num(s);
-  // A hand that is not complete shows the wait its 13 tiles were ready on; a complete one the wait of
-  // its chosen reading.
-  if (!t.agari_only(t.tehai[s], t.tehai[s][13], 0, sets, t.naki_hai[s], t.naki_kind[s]))
-    t.agari_st_empty = t.agari_chk_r(s, t.tehai[s], TILE_NONE, 0, sets, t.naki_hai[s], t.naki_kind[s]);
   t.agari_arg = h.ron;
   t.agari_st = t.agari_chk_r(s, t.tehai[s], t.tehai[s][13], h.ron, sets, t.naki_hai[s], t.naki_kind[s]);
-  if (t.agari_st == 2) t.hu[s] = t.agari_best.hu_score;  // the win test scored its chosen reading
+  if (t.agari_st == 2) {
+    t.hu[s] = t.agari_best.hu_score;  // the win test scored its chosen reading
+    return 2;
+  }
+  // A hand that is not complete shows the wait its 13 tiles were ready on, unless it is ready after a
+  // discard of another tile: then the wait that discard leaves.
+  const int after_discard = t.agari_st == 1 && t.machi_kind > 0 ? t.machi_kind : 0;
+  t.agari_st_empty = t.agari_chk_r(s, t.tehai[s], TILE_NONE, 0, sets, t.naki_hai[s], t.naki_kind[s]);
+  t.nokori_chk_r();  // the wait the 13 tiles are ready on
+  if (after_discard) t.machi_kind_save[s] = after_discard;
   return t.agari_st;
 }
 

@@ -27,7 +27,7 @@ char* put_int(char* p, const char* end, int v) {
 
 }  // namespace
 
-void TableModel::score_points(int seat, int yakuman) {
+void TableModel::score_points(int seat, int yakuman, bool texts) {
   char* p = hu_han_text[seat];
   const char* end = p + sizeof hu_han_text[seat] - 1;
   const int dealer = oya[seat] ? 1 : 0;
@@ -35,20 +35,24 @@ void TableModel::score_points(int seat, int yakuman) {
   if (yakuman > 0) {
     static const char* const kNames[8] = {"", "役満", "Ｗ役満", "ﾄﾘﾌﾟﾙ役満", "4倍役満", "5倍役満", "6倍役満", "7倍役満"};
     int r = yakuman > 7 ? 7 : yakuman;
-    put(p, end, kNames[r]);
+    if (texts) put(p, end, kNames[r]);
     mangan_kind = 4 + r;
     P = r >= 7 ? (dealer ? 336000 : 240000) : ten_table[dealer][0][12 + r][0];
   } else {
     int f = hu[seat], h = han[seat];
-    p = put_int(p, end, f);
-    p = put(p, end, "符　");
-    p = put_int(p, end, h);
-    p = put(p, end, "翻");
-    if (h >= 13) put(p, end, "　4倍満(役満)"), mangan_kind = 5;
-    else if (h >= 11) put(p, end, "　3倍満"), mangan_kind = 4;
-    else if (h >= 8) put(p, end, "　倍満"), mangan_kind = 3;
-    else if (h >= 6) put(p, end, "　跳満"), mangan_kind = 2;
-    else if (h == 5 || (h == 4 && f >= 40)) put(p, end, "　満貫"), mangan_kind = 1;
+    const char* limit = nullptr;
+    if (h >= 13) limit = "　4倍満(役満)", mangan_kind = 5;
+    else if (h >= 11) limit = "　3倍満", mangan_kind = 4;
+    else if (h >= 8) limit = "　倍満", mangan_kind = 3;
+    else if (h >= 6) limit = "　跳満", mangan_kind = 2;
+    else if (h == 5 || (h == 4 && f >= 40)) limit = "　満貫", mangan_kind = 1;
+    if (texts) {
+      p = put_int(p, end, f);
+      p = put(p, end, "符　");
+      p = put_int(p, end, h);
+      p = put(p, end, "翻");
+      if (limit) put(p, end, limit);
+    }
     if (h > 13) h = 13;
     if (f > 110) {
       P = rd::points_by_rule(f, h, dealer);  // beyond the table's rows: the same rule, mangan-capped

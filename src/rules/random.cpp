@@ -29,4 +29,6 @@ void unseed_random() { g_seeded = false; }
 
 bool random_is_seeded() { return g_seeded; }
 
+uint64_t random_state() { return g_state; }
+
 }  // namespace rd

@@ -19,4 +19,7 @@ void unseed_random();
 // True while draws come from a seeded generator.
 bool random_is_seeded();
 
+// The seeded generator's state: seeding with it again replays every draw from here on.
+uint64_t random_state();
+
 }  // namespace rd

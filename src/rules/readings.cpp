@@ -39,15 +39,8 @@ bool suit_sets_and_pair(const int* c) {
   return false;
 }
 
-// Kind counts of 14 hand slots (slot 13 = extra when ron < 2) without the tiles of the seat's own
-// sets; false when a set's tiles are not all there. Empty slots and unknown codes are not counted.
-bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, const int* set_kind, int* base) {
-  std::memset(base, 0, 40 * sizeof(int));
-  for (int i = 0; i < 14; i++) {
-    int c = (i == 13 && ron < 2) ? extra : tiles[i];
-    if (c < 1 || c > 40) continue;
-    base[norm(c) - 1]++;
-  }
+// Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
+bool own_sets_off(int* base, const int* set_key, const int* set_kind) {
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0 && key >= 0 && key + 2 < 27) {
@@ -60,36 +53,176 @@ bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, 
   return true;
 }
 
-// Every split of counts c (kinds from `from` on) into sets: found[] gets kind * 2 + 1 for a triplet,
-// kind * 2 for a sequence, ascending; fn(found, n) for each complete split.
-template <class Fn>
-void each_split(int* c, int from, int* found, int n, Fn& fn) {
-  int k = from;
-  while (k < 34 && c[k] == 0) k++;
-  if (k == 34) {
-    fn(found, n);
+// Kind counts of 14 hand slots (slot 13 = extra when ron < 2) without the tiles of the seat's own
+// sets; false when a set's tiles are not all there. Empty slots and unknown codes are not counted.
+bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, const int* set_kind, int* base) {
+  std::memset(base, 0, 40 * sizeof(int));
+  for (int i = 0; i < 14; i++) {
+    int c = (i == 13 && ron < 2) ? extra : tiles[i];
+    if (c < 1 || c > 40) continue;
+    base[norm(c) - 1]++;
+  }
+  return own_sets_off(base, set_key, set_kind);
+}
+
+// Bit k: the seat's own pung or kong has kind k.
+unsigned long long own_triplets(const int* set_key, const int* set_kind) {
+  unsigned long long m = 0;
+  for (int j = 0; j < 4; j++)
+    if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] >= 1 && set_key[j] <= 34) m |= 1ULL << (set_key[j] - 1);
+  return m;
+}
+
+// One way to read the tiles of one suit: its sets (kind * 2 + 1 a triplet, kind * 2 a sequence,
+// ascending) and its pair (-1 none).
+struct SuitRead {
+  int pair, n;
+  int g[4];
+};
+
+// Every reading of the nine counts c of the suit starting at kind k0 into sets, with one pair when
+// pair_left; appended to out (no suit of up to 14 tiles has more than four). The lowest rank left
+// decides at once how its tiles go: the pair or not, triplets, and the sequences that must start there.
+void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* out, int& nout) {
+  while (r < 9 && c[r] == 0) r++;
+  if (r == 9) {
+    if (!pair_left && nout < 8) out[nout++] = cur;
     return;
   }
-  if (n == 4) return;
-  if (c[k] >= 3) {
-    c[k] -= 3;
-    found[n] = k * 2 + 1;
-    each_split(c, k, found, n + 1, fn);
-    c[k] += 3;
+  const int here = c[r];
+  for (int p = 0; p <= (pair_left && here >= 2 ? 1 : 0); p++)
+    for (int t = 0; 2 * p + 3 * t <= here; t++) {
+      const int q = here - 2 * p - 3 * t;  // sequences starting here
+      if (q > 0 && (r > 6 || c[r + 1] < q || c[r + 2] < q)) continue;
+      if (cur.n + t + q > 4) continue;
+      const int n0 = cur.n;
+      for (int i = 0; i < t; i++) cur.g[cur.n++] = (k0 + r) * 2 + 1;
+      for (int i = 0; i < q; i++) cur.g[cur.n++] = (k0 + r) * 2;
+      if (p) cur.pair = k0 + r;
+      c[r] = 0;
+      if (q) c[r + 1] -= q, c[r + 2] -= q;
+      suit_reads(c, r + 1, k0, pair_left && !p, cur, out, nout);
+      c[r] = here;
+      if (q) c[r + 1] += q, c[r + 2] += q;
+      if (p) cur.pair = -1;
+      cur.n = n0;
+    }
+}
+
+// The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
+// shapes again and again. 128 KB per thread; shapes with more than four readings (or a
+// count above four) are read each time.
+struct SuitShape {
+  unsigned key;         // counts in base 5, plus one (0: empty entry)
+  signed char n;        // readings
+  signed char pair[4];  // per reading: rank of the pair, -1 none
+  signed char sets[4];  // per reading: number of sets
+  signed char g[4][4];  // per reading: rank * 2 (+1 a triplet)
+};
+
+void suit_reads_kept(int* c, int k0, bool pair_left, SuitRead* out, int& nout) {
+  unsigned key = 0;
+  bool keepable = true;
+  for (int r = 8; r >= 0; r--) key = key * 5 + c[r], keepable &= c[r] <= 4;
+  SuitRead cur;
+  cur.pair = -1, cur.n = 0;
+  if (!keepable) {
+    suit_reads(c, 0, k0, pair_left, cur, out, nout);
+    return;
   }
-  if (k < 27 && kind_rank(k) <= 6 && c[k + 1] > 0 && c[k + 2] > 0) {
-    c[k]--, c[k + 1]--, c[k + 2]--;
-    found[n] = k * 2;
-    each_split(c, k, found, n + 1, fn);
-    c[k]++, c[k + 1]++, c[k + 2]++;
+  thread_local SuitShape kept[4096];
+  SuitShape& e = kept[(key * 2654435761u) >> 20];
+  if (e.key == key + 1) {
+    for (int i = 0; i < e.n; i++) {
+      SuitRead& o = out[nout++];
+      o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
+      o.n = e.sets[i];
+      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
+    }
+    return;
+  }
+  const int first = nout;
+  suit_reads(c, 0, k0, pair_left, cur, out, nout);
+  if (nout - first > 4) return;
+  e.key = key + 1;
+  e.n = static_cast<signed char>(nout - first);
+  for (int i = 0; i < e.n; i++) {
+    const SuitRead& o = out[first + i];
+    e.pair[i] = static_cast<signed char>(o.pair < 0 ? -1 : o.pair - k0);
+    e.sets[i] = static_cast<signed char>(o.n);
+    for (int j = 0; j < o.n; j++) e.g[i][j] = static_cast<signed char>(o.g[j] - k0 * 2);
   }
 }
 
-// True when the seat's own pung or kong has the kind k.
-bool own_triplet(const int* set_key, const int* set_kind, int k) {
-  for (int j = 0; j < 4; j++)
-    if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] == k + 1) return true;
-  return false;
+// Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
+// ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
+// a triplet of its own kind (five of a kind) is no split.
+template <class Fn>
+void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
+  SuitRead reads[4][8];
+  int nreads[4] = {};
+  int pair_group = -1;
+  for (int s = 0; s < 3; s++) {
+    int* c = base + 9 * s;
+    int sum = 0;
+    for (int r = 0; r < 9; r++) sum += c[r];
+    if (sum % 3 == 1) return;
+    if (sum % 3 == 2) {
+      if (pair_group >= 0) return;
+      pair_group = s;
+    }
+    if (sum == 0) {
+      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      continue;
+    }
+    suit_reads_kept(c, 9 * s, sum % 3 == 2, reads[s], nreads[s]);
+    if (nreads[s] == 0) return;
+  }
+  SuitRead& h = reads[3][0];
+  h.pair = -1, h.n = 0;
+  nreads[3] = 1;
+  for (int k = 27; k < 34; k++) {
+    if (base[k] == 0) continue;
+    if (base[k] == 3 && h.n < 4) {
+      h.g[h.n++] = k * 2 + 1;
+    } else if (base[k] == 2 && pair_group < 0) {
+      pair_group = 3;
+      h.pair = k;
+    } else {
+      return;
+    }
+  }
+  if (pair_group < 0) return;
+  int sets[16];
+  for (int a = 0; a < nreads[0]; a++)
+    for (int b = 0; b < nreads[1]; b++)
+      for (int c = 0; c < nreads[2]; c++) {
+        const SuitRead* parts[4] = {&reads[0][a], &reads[1][b], &reads[2][c], &h};
+        const int pk = parts[pair_group]->pair;
+        if (own_tri >> pk & 1) continue;
+        int n = 0;
+        bool five = false;
+        for (const SuitRead* p : parts)
+          for (int i = 0; i < p->n; i++) {
+            five |= p->g[i] == pk * 2 + 1;
+            sets[n++] = p->g[i];
+          }
+        if (!five && !fn(pk, sets, n)) return;
+      }
+}
+
+// Every terminal and honour, one of them twice, and nothing else.
+const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
+
+bool thirteen_orphans(const int* base) {
+  int total = 0;
+  for (int k : kOrphans) {
+    if (base[k] < 1 || base[k] > 2) return false;
+    total += base[k];
+  }
+  for (int k = 1; k < 26; k++)
+    if (k != 8 && k != 9 && k != 17 && k != 18 && base[k]) return false;
+  return total == 14;
 }
 
 // Seven distinct pairs and nothing else.
@@ -108,25 +241,22 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
                            const int* set_kind) const {
   int base[40];
   if (!concealed_counts(tiles, extra, ron, set_key, set_kind, base)) return 0;
+  int most = 0;
   for (int k = 34; k < 40; k++)
     if (base[k]) return 0;
-  if (sets == 0 && seven_pairs(base)) return 1;
-  bool five = false;  // five of a kind (a wait search candidate): no pair may lie inside a triplet
-  for (int k = 0; k < 34; k++) five |= base[k] + 3 * own_triplet(set_key, set_kind, k) >= 5;
+  for (int k = 0; k < 34; k++) most = base[k] > most ? base[k] : most;
+  if (sets == 0 && (seven_pairs(base) || thirteen_orphans(base))) return 1;
+  const unsigned long long own_tri = own_triplets(set_key, set_kind);
+  // Five of a kind (a wait search candidate), or a pair of a kind the seat has a pung of: no pair may
+  // lie inside a triplet, so the splits are read one by one.
+  bool five = most >= 5;
+  for (int k = 0; k < 34 && !five && own_tri; k++) five = (own_tri >> k & 1) && base[k] >= 2;
   if (five) {
     bool found_one = false;
-    int found[4];
-    for (int pk = 0; pk < 34 && !found_one; pk++) {
-      if (base[pk] < 2 || own_triplet(set_key, set_kind, pk)) continue;
-      base[pk] -= 2;
-      auto fn = [&](const int* f, int n) {
-        for (int i = 0; i < n; i++)
-          if (f[i] == pk * 2 + 1) return;
-        found_one = true;
-      };
-      each_split(base, 0, found, 0, fn);
-      base[pk] += 2;
-    }
+    each_reading(base, own_tri, [&](int, const int*, int) {
+      found_one = true;
+      return false;
+    });
     return found_one;
   }
   int pairs = 0;
@@ -153,9 +283,6 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
 // readings record them, equal concealed sequences doubled. Every concealed triplet counts as concealed.
 void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
                              const int* found, int nfound) {
-  int* w = chk_cnt_work;
-  std::memcpy(w, chk_cnt + 1, 40 * sizeof(int));
-  w[pk] -= 2;
   hu[seat] = set_fu;
   toitsu_num = 0;
   reading_reset();
@@ -182,13 +309,13 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
-      sequence_take(start, true);
+      sequence_take(start, true, false);
       i++;
     } else {
-      sequence_take(start, false);
+      sequence_take(start, false, false);
     }
   }
-  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1);
+  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1, false);
   for (int s = 0; s < 3 && jyun_start_num >= 3; s++) {
     int got = 0;
     for (int j = 0; j < jyun_start_num; j++) {
@@ -211,7 +338,7 @@ void TableModel::build_pairs(int seat, int set_fu, int pk) {
 
 bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile) {
   YakuFacts facts;
-  yaku_facts(seat, agari_hai_work, jyun[seat], facts);
+  bool facts_ready = false;  // worked out once the hand proves complete
   const int fallback_wait = machi_kind_save[seat];
   const int win = win_tile >= 1 && win_tile <= 37 ? norm(win_tile) - 1 : -1;
   bool chosen = false, best_is_last = false;
@@ -222,7 +349,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     machi_kind_save[seat] = wait;
     hu[seat] = hu_save[seat] = reading_fu;
     anko_num = anko;
-    yaku_score(facts);
+    yaku_score(facts, false);
     const int h = han[seat], yakuman = h > 0 && yakuman_flag, points = h > 0 ? ten_move[seat] : 0;
     const int f = hu[seat];
     const ReadingSave& b = agari_best;
@@ -244,49 +371,146 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   };
 
   int base[40];
-  if (!concealed_counts(agari_hai_work, 0, 2, set_key, set_kind, base)) return false;
-  int found[4];
-  for (int pk = 0; pk < 34; pk++) {
-    if (base[pk] < 2 || own_triplet(set_key, set_kind, pk)) continue;
-    base[pk] -= 2;
-    auto fn = [&](const int* f, int n) {
-      for (int i = 0; i < n; i++)
-        if (f[i] == pk * 2 + 1) return;  // a pair inside a triplet: five of a kind
-      build_split(seat, pk, set_fu, set_key, set_kind, f, n);
-      const int fu = hu[seat], anko = anko_num;
-      bool placed = false;
-      if (pk == win) score(1, fu, anko), placed = true;
-      for (int i = 0; i < n; i++) {
-        const int k = f[i] / 2;
-        if (f[i] & 1) {
-          if (k != win) continue;
-          if (agari_arg == 1)  // completed by the claimed tile: an open triplet
-            score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
-          else
-            score(2, fu, anko);
-          placed = true;
-        } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
-          const int r = kind_rank(k), at = win - k;
-          score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
-        }
+  std::memcpy(base, chk_cnt + 1, sizeof base);
+  if (!own_sets_off(base, set_key, set_kind)) return false;
+  for (int k = 34; k < 40; k++)
+    if (base[k]) return false;
+  each_reading(base, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
+    build_split(seat, pk, set_fu, set_key, set_kind, f, n);
+    const int fu = hu[seat], anko = anko_num;
+    bool placed = false;
+    if (pk == win) score(1, fu, anko), placed = true;
+    for (int i = 0; i < n; i++) {
+      const int k = f[i] / 2;
+      if (f[i] & 1) {
+        if (k != win) continue;
+        if (agari_arg == 1)  // completed by the claimed tile: an open triplet
+          score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
+        else
+          score(2, fu, anko);
+        placed = true;
+      } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
+        const int r = kind_rank(k), at = win - k;
+        score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
       }
-      if (!placed) score(fallback_wait, fu, anko);
-    };
-    each_split(base, 0, found, 0, fn);
-    base[pk] += 2;
-  }
-  if (naki_num(seat) == 0 && seven_pairs(base)) {
+    }
+    if (!placed) score(fallback_wait, fu, anko);
+    return true;
+  });
+  if (naki_num(seat) == 0 && present_num == 7 && seven_pairs(base)) {
+    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
     for (int pi = 0; pi < present_num; pi++) {
       build_pairs(seat, set_fu, present[pi]);
       score(1, hu[seat], 0);
     }
   }
-  if (chosen && !best_is_last) {  // the yaku fields hold the chosen reading's score
-    reading_load(agari_best);
-    hu[seat] = hu_save[seat] = agari_best.hu_reading;
-    machi_kind_save[seat] = agari_best.machi;
-    yaku_score(facts);
+  if (chosen) {  // the yaku fields and texts hold the chosen reading's score
+    if (best_is_last) {
+      if (han[seat] > 0) score_points(seat, yakuman_flag ? han[seat] - 12 : 0, true);
+    } else {
+      reading_load(agari_best);
+      hu[seat] = hu_save[seat] = agari_best.hu_reading;
+      machi_kind_save[seat] = agari_best.machi;
+      yaku_score(facts);
+    }
   }
   return chosen;
+}
+
+namespace {
+
+// 0: the counts of one suit (nine, or one honour kind with honour true) read as sets alone, 2: as sets
+// and one pair, -1: neither.
+int group_state(const int* c, bool honour) {
+  if (honour) return *c == 0 || *c == 3 ? 0 : *c == 2 ? 2 : -1;
+  int sum = 0;
+  for (int r = 0; r < 9; r++) sum += c[r];
+  if (sum % 3 == 0) return suit_sets_only(c) ? 0 : -1;
+  if (sum % 3 == 2) return suit_sets_and_pair(c) ? 2 : -1;
+  return -1;
+}
+
+// Most sets the tiles of kinds 0..33 could hold, without and with a pair: runs of consecutive ranks
+// hold at most a third of their tiles (a zero rank breaks every sequence), honours their triplets.
+void sets_bound(const int* cnt, int* without, int* with_pair) {
+  int total = 0, loss = 99;
+  for (int s = 0; s < 3; s++) {
+    for (int r = 0; r < 9;) {
+      if (cnt[9 * s + r] == 0) {
+        r++;
+        continue;
+      }
+      int n = 0;
+      bool pair = false;
+      for (; r < 9 && cnt[9 * s + r] > 0; r++) n += cnt[9 * s + r], pair |= cnt[9 * s + r] >= 2;
+      total += n / 3;
+      if (pair && n / 3 - (n - 2) / 3 < loss) loss = n / 3 - (n - 2) / 3;
+    }
+  }
+  for (int k = 27; k < 34; k++) {
+    total += cnt[k] / 3;
+    if (cnt[k] >= 2 && cnt[k] / 3 - (cnt[k] - 2) / 3 < loss) loss = cnt[k] / 3 - (cnt[k] - 2) / 3;
+  }
+  *without = total;
+  *with_pair = loss == 99 ? -1 : total - loss;
+}
+
+}  // namespace
+
+int TableModel::ready13_fast(int sets, const int* set_key, const int* set_kind) const {
+  if (chk_cnt[0] != 0 || chk_cnt[TILE_NONE] != 1) return -1;
+  for (int c = 35; c < 40; c++)
+    if (chk_cnt[c]) return -1;
+  int base[40];
+  std::memcpy(base, chk_cnt + 1, sizeof base);
+  if (!own_sets_off(base, set_key, set_kind)) return -1;
+  base[KIND_NONE] = 0;
+  const unsigned long long own_tri = own_triplets(set_key, set_kind);
+
+  // Exactly ready: some tile completes the hand.
+  int pairs = 0, singles = 0, others = 0;
+  for (int k = 0; k < 34; k++) pairs += base[k] == 2, singles += base[k] == 1, others += base[k] > 2;
+  bool ready = sets == 0 && pairs == 6 && singles == 1 && others == 0;
+  int state[10], bad = 0, pair_groups = 0;  // groups 0..2 the suits, 3..9 the honour kinds
+  for (int g = 0; g < 10; g++) {
+    state[g] = g < 3 ? group_state(base + 9 * g, false) : group_state(base + 24 + g, true);
+    bad += state[g] < 0;
+    pair_groups += state[g] == 2;
+  }
+  for (int t = 0; t < 34 && !ready && bad <= 1; t++) {
+    const int g = t < 27 ? t / 9 : t - 24;
+    if (bad == 1 && state[g] >= 0) continue;  // the tile must mend the one group that does not read
+    if (base[t] == 0) {
+      if (t >= 27) continue;
+      const int r = t % 9;
+      bool near = false;
+      for (int d = -2; d <= 2; d++)
+        if (d && r + d >= 0 && r + d <= 8 && base[t + d] > 0) near = true;
+      if (!near) continue;  // a lone new tile completes nothing
+    }
+    if (base[t] >= 4 || (own_tri >> t & 1)) {  // five of a kind, or a pair beside its own pung
+      int hand[14] = {}, n = 0;
+      for (int k = 0; k < 34; k++)
+        for (int c = chk_cnt[k + 1] + (k == t); c > 0 && n < 14; c--) hand[n++] = k + 1;
+      ready = n == 14 && agari_only(hand, 0, 2, sets, set_key, set_kind);
+      continue;
+    }
+    base[t]++;
+    const int s = t < 27 ? group_state(base + 9 * g, false) : group_state(base + t, true);
+    base[t]--;
+    ready = s >= 0 && pair_groups - (state[g] == 2) + (s == 2) == 1 && bad - (state[g] < 0) == 0;
+  }
+  if (ready) return 1;
+
+  // Not exactly ready: the greedy readings can still call it ready with four sets and a single, or
+  // a pair, three sets and two tiles, or five pairs and more, or on thirteen orphans' leftovers.
+  int orphans = 0, twos = 0;
+  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  for (int k = 0; k < 34; k++) twos += chk_cnt[k + 1] == 2;
+  if (orphans >= 10 || twos >= 4) return -1;
+  int without, with_pair;
+  sets_bound(chk_cnt + 1, &without, &with_pair);
+  return without >= 4 || with_pair >= 3 ? -1 : 0;
 }

@@ -105,8 +105,8 @@ struct TableRecord {
   int yama[136];                           // the wall
   int yama_org[136];                       // four runs of 1..34 the wall is copied from
   int tehai[2][15] = {};                   // melds first (3 slots each), then concealed, slot 13 drawn
-  int tehai_work_a[14] = {};               // the win test's normalised sorted copy
-  int tehai_work_b[14] = {};               // the yaku routine's normalised sorted copy
+  int tehai_work_a[14] = {};               // the win test's normalised copy
+  int tehai_work_b[14] = {};               // a normalised scratch copy (sorted by tehai_change_r 8..)
   int sutehai[2][40] = {};                 // rivers, 40 = empty
   int machi_hai[2][15] = {};               // wait lists, 0 = none
   int chk_tehai[14] = {};                  // scratch hand of the wait search
@@ -216,8 +216,10 @@ struct TableRecord {
   ReadingSave agari_best = {};   // the chosen reading of the running win test
   int present[40] = {};  // kinds present in the running win test, ascending
   int present_num = 0;
-  // The best partial reading of a complete hand is worked out only when the opponent's discard
-  // chooser asks for it (nokori_chk_r): the inputs of that win test are kept here meanwhile.
+  unsigned long long present_bits = 0;  // the same as bits
+  // The best partial reading of a complete hand (1), or the readings of thirteen tiles whose
+  // readiness was settled without them (2), are worked out only when asked for (nokori_chk_r): the
+  // inputs of that win test are kept here meanwhile.
   int nokori_pending = 0;
   int pending_seat = 0, pending_sets = 0, pending_win = 0, pending_menzen = 0;
   int pending_key[4] = {}, pending_kind[4] = {};
@@ -261,16 +263,24 @@ class TableModel : public TableRecord {
   // Completeness alone (no reading, no score, no other field written): 1 when the 14 tiles (slot 13 =
   // extra when ron is 0 or 1) are complete.
   int agari_only(const int* tiles, int extra, int ron, int sets, const int* set_key, const int* set_kind) const;
-  // Fills nokori_min and nokori_hai for the last win test when it found a complete hand (they wait
-  // until the opponent's discard chooser reads them).
+  // Fills nokori_min and nokori_hai for the last win test when it found a complete hand, and also the
+  // wait it classified (machi_kind, machi_sute, machi_kind_best, machi_kind_save) when it settled
+  // thirteen tiles without their readings: they wait until someone reads them (the opponent's discard
+  // chooser, the evaluator).
   void nokori_chk_r();
+  // Readiness of thirteen tiles (the no tile in the fourteenth place) as the greedy readings would
+  // settle it: 1 ready, 0 not, -1 only the readings can tell.
+  int ready13_fast(int sets, const int* set_key, const int* set_kind) const;
 
   // ---- Yaku, fu and points ----
   // Scores the reading the win detection left: yaku, han, dora, texts, fu and ten_move.
   void yaku_chk_r(int seat, const int* tiles, int turn);
-  // Its two halves: the facts of the whole hand, and the score of the reading in the record with them.
+  // Its two halves: the facts of the whole hand, and the score of the reading in the record with them
+  // (texts false: everything but the result screen's texts).
   void yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f);
-  void yaku_score(const YakuFacts& f);
+  // The same with the tiles counted already (per normalised code 0..40, and bit code - 1 of kinds).
+  void yaku_facts(int seat, const int* tiles, int turn, const int* cnt, unsigned long long kinds, YakuFacts& f);
+  void yaku_score(const YakuFacts& f, bool texts = true);
 
   // ---- Waits, riichi, furiten ----
   // Wait search of tehai[seat] with the tile in slot taken away; returns the count in machi_hai[seat].
@@ -394,9 +404,9 @@ class TableModel : public TableRecord {
   int classify_ready(int pass, int pk, int left, int* discard);
   int extended_wait(int a, int b, int* wait);
   int list_leftovers();
-  void sequence_take(int i, bool doubled);
+  void sequence_take(int i, bool doubled, bool take = true);
   // fu: 0 one of the seat's own sets (counted already), 1 concealed, 2 completed by the claimed tile.
-  void triplet_take(int seat, int n, int fu);
+  void triplet_take(int seat, int n, int fu, bool take = true);
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
   bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
@@ -411,6 +421,6 @@ class TableModel : public TableRecord {
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);
   void dora_reveal();
-  void score_points(int seat, int yakuman);
+  void score_points(int seat, int yakuman, bool texts);
   void list_yaku(int no, const char* name, int h);
 };

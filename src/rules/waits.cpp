@@ -15,13 +15,14 @@ int TableModel::reach_chk_r(int seat, int slot) {
   naki_num_work = naki_num(seat);
   h_ichi_work = 3 * naki_num_work;
   int n = 0;
-  for (int c = 1; c <= 35; c++) {
-    int v = c == 35 ? TILE_NONE : c;
-    chk_tehai[slot] = v;
-    if (agari_chk_r(seat, chk_tehai, chk_tehai[13], 1, naki_num_work, naki_hai[seat], naki_kind[seat]) == 2 &&
-        n < 14)
-      out[n++] = v;
+  for (int c = 1; c <= 34; c++) {
+    chk_tehai[slot] = c;
+    if (agari_only(chk_tehai, chk_tehai[13], 1, naki_num_work, naki_hai[seat], naki_kind[seat]) && n < 14) out[n++] = c;
   }
+  if (seat == 0 && n > 0) set_player_act(1);  // as a win test of each winning tile would
+  // The search ends on the 13 tiles themselves: their readiness test leaves the table as it always has.
+  chk_tehai[slot] = TILE_NONE;
+  agari_chk_r(seat, chk_tehai, chk_tehai[13], 1, naki_num_work, naki_hai[seat], naki_kind[seat]);
   return n;
 }
 
@@ -97,9 +98,7 @@ int TableModel::furiten_chk_r(int seat) {
   furiten = 0;
   int sets = naki_num(seat);
   auto test = [&](int tile) {
-    if (!is_tile(tile)) return;
-    agari_chk_r(seat, tehai[seat], tile, 1, sets, naki_hai[seat], naki_kind[seat]);
-    if (agari_any) furiten = 1;
+    if (is_tile(tile) && agari_only(tehai[seat], tile, 1, sets, naki_hai[seat], naki_kind[seat])) furiten = 1;
   };
   int own = sute_cnt[seat] < 40 ? sute_cnt[seat] : 40;
   for (int i = 0; i < own && !furiten; i++) test(sutehai[seat][i]);
@@ -116,7 +115,7 @@ int TableModel::agari_hai_set_r(int p) {
   if (p < 0 || p > 135) return 0;
   int sets = naki_num(0);
   for (int q = p; q < 136; q++) {
-    if (agari_chk_r(0, tehai[0], yama[q], 0, sets, naki_hai[0], naki_kind[0]) == 2) {
+    if (agari_only(tehai[0], yama[q], 0, sets, naki_hai[0], naki_kind[0])) {
       int t = yama[q];
       yama[q] = yama[p];
       yama[p] = t;
@@ -130,7 +129,7 @@ void TableModel::com_tsumo_screen_r() {
   if (yama_idx < 0 || yama_idx > 135) return;
   int sets = naki_num(1);
   for (int q = yama_idx; q < 136; q++) {
-    if (agari_chk_r(1, tehai[1], yama[q], 0, sets, naki_hai[1], naki_kind[1]) < 2) {
+    if (!agari_only(tehai[1], yama[q], 0, sets, naki_hai[1], naki_kind[1])) {
       int t = yama[q];
       yama[q] = yama[yama_idx];
       yama[yama_idx] = t;

@@ -1,5 +1,6 @@
 // Yaku: scores the reading the win detection left — yakuman, the normal yaku in listing order, dora,
 // red fives and under-indicators — and hands fu, texts and points to the point rules.
+#include <bit>
 #include <cstring>
 
 #include "rules/table_model.h"
@@ -21,14 +22,20 @@ constexpr unsigned tile_class(int c) {
   return v;
 }
 
-struct ClassTable {
-  unsigned char v[41];
-  constexpr ClassTable() : v() {
-    for (int c = 0; c < 41; c++) v[c] = static_cast<unsigned char>(tile_class(c));
+// The kinds (bit code - 1) of each whole-hand class (green, terminal, honour, simple) and of each
+// suit (the honours as suit 3).
+struct ClassKinds {
+  unsigned long long of[4], suit[4];
+  constexpr ClassKinds() : of(), suit() {
+    for (int c = 1; c <= 40; c++) {
+      const unsigned v = tile_class(c);
+      for (int j = 0; j < 4; j++)
+        if (v & (1u << j)) of[j] |= 1ULL << (c - 1);
+      if (c <= 34) suit[c <= 27 ? (c - 1) / 9 : 3] |= 1ULL << (c - 1);
+    }
   }
-  constexpr unsigned operator[](int c) const { return v[c]; }
 };
-constexpr ClassTable kTileClass;
+constexpr ClassKinds kClassKinds;
 
 }  // namespace
 
@@ -51,6 +58,19 @@ void TableModel::yaku_chk_r(int seat, const int* tiles, int turn) {
 }
 
 void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) {
+  int cnt[41] = {};
+  unsigned long long kinds = 0;
+  for (int i = 0; i < 14; i++) {
+    int c = tiles[i];
+    c = (c < 0 || c > 40) ? 0 : norm(c);
+    cnt[c]++;
+    if (c) kinds |= 1ULL << (c - 1);
+  }
+  yaku_facts(seat, tiles, turn, cnt, kinds, f);
+}
+
+void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt, unsigned long long kinds,
+                            YakuFacts& f) {
   f.seat = seat;
   f.claim = agari_arg == 1;
   f.closed = menzen(seat);
@@ -62,44 +82,29 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) 
   if (n_ind < 1) n_ind = 1;
   if (n_ind > 5) n_ind = 5;
 
-  // Normalised sorted copy.
-  for (int i = 0; i < 14; i++) {
-    int c = tiles[i];
-    tehai_work_b[i] = (c < 0 || c > 40) ? 0 : norm(c);
-  }
-  tehai_change_r(seat + 8);
-  const int* b = tehai_work_b;
-
   // Red fives held.
   f.aka = 0;
   for (int i = 3 * sets; i < 14; i++) f.aka += is_red(tiles[i]);
   for (int k = 0; k < sets && k < 4; k++)
     for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
 
-  // Whole-hand tests.
-  unsigned char code_cnt[41] = {};
-  unsigned all = kGreen | kTerminal | kHonour | kSimple;
+  // Whole-hand tests (cnt: tiles per normalised code, slot 0 empty slots).
+  const int* code_cnt = cnt;
+  const bool empty = cnt[0] > 0;  // an empty slot is no tile of any class
+  f.green = !empty && !(kinds & ~kClassKinds.of[0]);
+  f.terminals = !empty && !(kinds & ~kClassKinds.of[1]);
+  f.honours = !empty && !(kinds & ~kClassKinds.of[2]);
+  f.simples = !empty && !(kinds & ~kClassKinds.of[3]);
   unsigned suits = 0;  // bit s: a tile of suit s; bit 3: an honour
-  for (int i = 0; i < 14; i++) {
-    int c = b[i];
-    code_cnt[c]++;
-    all &= kTileClass[c];
-    if (c >= 1 && c <= 27) suits |= 1u << ((c - 1) / 9);
-    else if (c >= 28 && c <= 34) suits |= 8;
-  }
-  f.green = all & kGreen;
-  f.terminals = all & kTerminal;
-  f.honours = all & kHonour;
-  f.simples = all & kSimple;
+  for (int s = 0; s < 4; s++) suits |= (kinds & kClassKinds.suit[s]) ? 1u << s : 0;
 
-  // Nine gates: one suit only, no set (rank r of code c is (c - 1) % 9 + 1).
+  // Nine gates: one suit only and no set; three 1s, three 9s and every rank between. It is the pure
+  // form when the 13 tiles before the winning one were 1112345678999 (slots 2..10 read 1 to 9).
   f.churen = 0;
-  if ((suits == 1 || suits == 2 || suits == 4) && sets == 0 && b[2] >= 1 && b[2] <= 27) {
-    bool ranks[10] = {};
-    for (int i = 0; i < 14; i++)
-      if (b[i] >= 1 && b[i] <= 27) ranks[(b[i] - 1) % 9 + 1] = true;
-    bool ok = (b[2] - 1) % 9 == 0 && b[11] >= 1 && b[11] <= 27 && (b[11] - 1) % 9 == 8;
-    for (int r = 2; r <= 8; r++) ok &= ranks[r];
+  if ((suits == 1 || suits == 2 || suits == 4) && sets == 0) {
+    const int* r = code_cnt + 9 * std::countr_zero(suits) + 1;  // ranks 1..9 at r[0..8]
+    bool ok = r[0] >= 3 && r[8] >= 3;
+    for (int i = 1; i < 8; i++) ok &= r[i] >= 1;
     if (ok) {
       f.churen = 2;
       for (int i = 0; i < 9; i++) {
@@ -114,8 +119,7 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) 
   if (naki_num(0) == 0 && naki_num(1) == 0 && turn == 0) f.first_win = f.claim ? 3 : oya[seat] ? 1 : 2;
 
   f.win = norm(tiles[13]);
-  f.thirteen = false;
-  for (int i = 0; i < 13; i++) f.thirteen |= norm(tiles[i]) == f.win;
+  f.thirteen = f.win >= 1 && f.win <= 40 && cnt[f.win] >= 2;  // the winning tile was held already
 
   // Dora matches (they count only once the hand has a yaku).
   f.riichi = reach_jyun[seat];
@@ -136,7 +140,7 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) 
   }
 }
 
-void TableModel::yaku_score(const YakuFacts& f) {
+void TableModel::yaku_score(const YakuFacts& f, bool texts) {
   const int seat = f.seat;
   // Clear.
   dora_num = ura_num = 0;
@@ -193,7 +197,7 @@ void TableModel::yaku_score(const YakuFacts& f) {
   if (R > 0) {
     yakuman_flag = 1;
     han[seat] = 12 + R;
-    score_points(seat, R);
+    score_points(seat, R, texts);
     return;
   }
 
@@ -277,5 +281,5 @@ void TableModel::yaku_score(const YakuFacts& f) {
     fu = fu == 20 ? 30 : (fu + 9) / 10 * 10;
   }
   hu[seat] = fu;
-  score_points(seat, 0);
+  score_points(seat, 0, texts);
 }

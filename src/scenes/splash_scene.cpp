@@ -25,17 +25,11 @@
 #include "platform/vendor_settings.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
+#include "scenes/bobbing.h"
 #include "scenes/splash_dialogs.h"
 #include "scenes/title_scene.h"
 
 namespace {
-
-// The loading sign's bob: up 20 in 0.5 s easing out, down 20 in 0.5 s easing in, for ever.
-eng::Action* bobbing() {
-  return eng::RepeatForever::create(eng::Sequence::create(
-      eng::EaseOut::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 20)), 3),
-      eng::EaseIn::create(eng::MoveBy::create(0.5f, eng::Vec2(0, -20)), 3)));
-}
 
 void addCentred(eng::Node* parent, const char* picture, int z) {
   eng::Sprite* sprite = eng::Sprite::create(picture);
@@ -131,7 +125,9 @@ void SplashScene::showLoading() {
 }
 
 void SplashScene::startLoading() {
-  if (!Global::tapjoyListener) Global::tapjoyListener = new TapjoyListener();
+  // The one listener of the process: the service may call it at any time, so it is never freed.
+  static TapjoyListener listener;
+  if (!Global::tapjoyListener) Global::tapjoyListener = &listener;
   tapjoy::Tapjoy::connect(NativeLauncher::getContext(), VendorSettings::tapjoy_sdk_key, Global::tapjoyListener);
   std::shared_ptr<Link> link = link_;
   try {

@@ -21,6 +21,7 @@
 #include "profile/save_data.h"
 #include "profile/transaction.h"
 #include "scenes/backdrop.h"
+#include "scenes/bobbing.h"
 #include "scenes/home_scene.h"
 #include "scenes/login_bonus_scene.h"
 #include "scenes/title_dialogs.h"
@@ -38,13 +39,6 @@ void saveItem(int item) {
   char key[32];
   std::snprintf(key, sizeof key, "p_item_list%d", item);
   SaveData::saveInt(key, Global::p_item_list[item]);
-}
-
-// The bob of the title's button (and the splash's loading sign).
-eng::Action* bobbing() {
-  return eng::RepeatForever::create(eng::Sequence::create(
-      eng::EaseOut::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 20)), 3),
-      eng::EaseIn::create(eng::MoveBy::create(0.5f, eng::Vec2(0, -20)), 3)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "profile/dates.h"
 #include "profile/global.h"
+#include "table/hand_history.h"
 #include "table/hand_setup.h"
 
 namespace {
@@ -63,6 +64,7 @@ void MainScene::setP_haiBatchNode(eng::SpriteBatchNode* batch) {
 
 bool MainScene::init() {
   if (!eng::Layer::init()) return false;
+  hand_history::tableStarting(this);  // before the deal draws its first random number
   // Screen: design coordinates times the scale, from the visible origin.
   eng::Director* director = eng::Director::getInstance();
   eng::Size visible = director->getVisibleSize();
@@ -89,6 +91,7 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onExit() {
+  hand_history::tableEnded(this);
   eng::Director::getInstance()->setStepsPerFrame(1);
   eng::Layer::onExit();
 }

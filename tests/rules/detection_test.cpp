@@ -31,6 +31,7 @@ TEST_F(Detect, ThirteenOrphansCompleteAndReady) {
 TEST_F(Detect, NoTileCodeIsNeverPartOfASet) {
   // 13 tiles ready on 1p-4p, tested with the no tile: ready, discard 39 (the no tile itself).
   EXPECT_EQ(judge("123m456m789m11s23p", rd::TILE_NONE), 1);
+  t.nokori_chk_r();  // the wait is classified on asking
   EXPECT_EQ(t.machi_sute, rd::KIND_NONE);
   EXPECT_EQ(t.machi_kind_save[0], 3);
   EXPECT_EQ(t.agari_any, 0);
@@ -104,5 +105,30 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WaitTable, ::testing::Values(
     WaitCase{"123m456p789s11z89s", {25}},
     WaitCase{"123m456p789s11z55s", {23, 28}},
     WaitCase{"1357m2468p1357s9s", {}}));
+
+}  // namespace
+
+namespace {
+
+// A complete hand's best partial reading is worked out when the discard chooser asks, and asking
+// leaves the chosen reading and its score as they were.
+TEST_F(Detect, PartialReadingOfACompleteHandOnAsking) {
+  ASSERT_EQ(judge("123m456p789s22s99s", 27, 0), 2);  // 9s self-drawn
+  const int han = t.han[0], points = t.ten_move[0], wait = t.machi_kind_save[0], fu = t.hu_save[0];
+  const int triplets = t.koutsu_num, pair = t.atama_hai;
+  EXPECT_EQ(t.nokori_pending, 1);
+  t.nokori_chk_r();
+  EXPECT_EQ(t.nokori_min, 0);  // a complete reading leaves nothing over
+  EXPECT_EQ(t.nokori_hai[0], -1);
+  EXPECT_EQ(t.han[0], han);
+  EXPECT_EQ(t.ten_move[0], points);
+  EXPECT_EQ(t.machi_kind_save[0], wait);
+  EXPECT_EQ(t.hu_save[0], fu);
+  EXPECT_EQ(t.koutsu_num, triplets);
+  EXPECT_EQ(t.atama_hai, pair);
+  t.tehai[0][13] = 27;
+  t.yaku_chk_r(0, t.tehai[0], t.jyun[0]);  // a caller scoring again gets the same
+  EXPECT_EQ(t.ten_move[0], points);
+}
 
 }  // namespace

@@ -20,7 +20,9 @@
 namespace {
 
 // The script; @SHOTS@ stands for the folder of the pictures.
-const char* const kFirstDay = R"(# the splash finds no game server and says so
+const char* const kFirstDay = R"(# the same tiles and hands every run
+seed 5
+# the splash finds no game server and says so
 until ModalHttpError 3000
 tapbutton image/00_btn_next.png
 until TitleScene 3000
@@ -59,6 +61,7 @@ shot @SHOTS@/09_table_choice.png
 tapbutton image/02_taku_frame1.png
 wait 1
 shot @SHOTS@/10_start.png
+seed 5
 tapbutton image/02_btn_start.png
 until MainScene
 wait 8
@@ -87,9 +90,8 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(FirstDayScript, TitleBonusHomeMatchAndHomeAgain) {
   TempDir dir;
-  const std::string shots = std::string(RD_BINARY_DIR) + "/shots/first_day";
+  const std::string shots = dir.file("shots");
   std::error_code ignored;
-  std::filesystem::remove_all(shots, ignored);
   std::filesystem::create_directories(shots, ignored);
   const std::string file = dir.file("first_day.script");
   std::ofstream(file) << replaceAll(kFirstDay, "@SHOTS@", shots);
@@ -105,7 +107,8 @@ TEST(FirstDayScript, TitleBonusHomeMatchAndHomeAgain) {
   std::ifstream err(dir.file("err.txt"));
   std::stringstream errText;
   errText << err.rdbuf();
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errText.str().substr(errText.str().size() > 3000 ? errText.str().size() - 3000 : 0);
+  const std::string log = errText.str();
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 
   std::vector<std::string> dumps;
   std::istringstream lines(out);
@@ -131,4 +134,10 @@ TEST(FirstDayScript, TitleBonusHomeMatchAndHomeAgain) {
     EXPECT_EQ(picture.width, 1920) << entry.path();
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 13);
+  // Kept beside the build for a look from outside.
+  const std::string kept = std::string(RD_BINARY_DIR) + "/shots/first_day";
+  std::filesystem::create_directories(kept, ignored);
+  for (const auto& entry : std::filesystem::directory_iterator(shots))
+    std::filesystem::copy_file(entry.path(), kept + "/" + entry.path().filename().string(),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
 }

@@ -55,6 +55,7 @@ TEST_F(SplashTest, AFreshStartInstallsTheServersAddOnCharacters) {
   startSplash();
   ASSERT_TRUE(answerWithNext<ModalHttpCheck>());
   ASSERT_TRUE(reachTitle());
+  EXPECT_NE(Global::tapjoyListener, nullptr);  // created and connected while loading
   // The login reply's settings and bonus table are in.
   EXPECT_EQ(Global::def_item, 17);
   EXPECT_TRUE(Global::release_flag);
@@ -203,6 +204,15 @@ TEST_F(SplashTest, AStalledServerIsGivenUpByTheTimeOuts) {
   ASSERT_TRUE(answerWithNext<ModalHttpError>());
   ASSERT_TRUE(reachTitle());
   EXPECT_EQ(Global::def_chip, 1500);
+}
+
+TEST_F(SplashTest, ATricklingLoginIsEndedByItsDeadlineAndTheStartUpGoesOn) {
+  trickle("/kestor/api/login.php");
+  reply("/kestor/dl/add_chara.txt", kList);
+  startServer();
+  startSplash();
+  ASSERT_TRUE(stepUntil([] { return dialog<ModalHttpCheck>() != nullptr; }));
+  EXPECT_EQ(Global::first_message, "");  // the trickle never counted as a reply
 }
 
 TEST_F(SplashTest, ALoginReplyPastItsCapIsIgnored) {

@@ -105,6 +105,17 @@ class StartupTest : public ::testing::Test {
     });
   }
 
+  // A path whose reply comes a few bytes a second, never quite stalling the transfer.
+  void trickle(const std::string& path) {
+    server.Get(path, [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        for (int i = 0; i < 100 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (released) return false;
+        return sink.write("2,x\n", 4);  // a welcome line a second
+      });
+    });
+  }
+
   // Runs the splash as the first scene.
   void startSplash() {
     eng::Scene* scene = SplashScene::createScene();

@@ -3,8 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/texture.h"
 #include "net/add_chara_archive.h"
 #include "profile/dates.h"
+#include "scenes/home_scene.h"
+#include "scenes/login_bonus_scene.h"
 #include "app/lifecycle.h"
 #include "profile/save_data.h"
 #include "share/share_state.h"
@@ -59,6 +65,19 @@ TEST_F(TitleTest, AFirstStartGrantsTheGiftsBeforeAnyTapAndWelcomes) {
   SaveData::saveBool("postSnsFlag", true);
   eng::Headless::tap(200, 200);
   EXPECT_FALSE(SaveData::loadBool("postSnsFlag"));
+  eng::Headless::stepSeconds(1.1f);  // the fade through white
+  EXPECT_NE(LoginBonusScene::fromScene(running()), nullptr);
+}
+
+TEST_F(TitleTest, ATapLaterTheSameDayGoesHome) {
+  Global::last_login = dates::today();
+  SaveData::saveInt("last_login", Global::last_login);
+  SaveData::saveBool("postSnsFlag", true);
+  openTitle();
+  eng::Headless::tap(200, 200);
+  eng::Headless::stepSeconds(1.1f);
+  EXPECT_NE(HomeScene::fromScene(running()), nullptr);
+  EXPECT_TRUE(SaveData::loadBool("postSnsFlag"));  // today's share bonus stays paid
 }
 
 TEST_F(TitleTest, ATypeOneNoticeWaitsOutTheFirstDayButIsMarkedRead) {
@@ -177,6 +196,30 @@ TEST_F(TitleTest, TheSavedArchiveIsUnpackedAtEveryTitle) {
   EXPECT_EQ(got, "picture");
   EXPECT_TRUE(fs::is_directory(data + "add_chara/voice"));
   EXPECT_EQ(SaveData::loadBool("save_flg"), true);  // the profile is still the database
+}
+
+// The bytes of a PNG picture of w x h.
+std::string png(const std::string& scratch, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(s, scratch.c_str());
+  SDL_FreeSurface(s);
+  std::ifstream in(scratch, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TitleTest, ANewArchiveReplacesPicturesAlreadyShown) {
+  Global::last_login = 20270101;
+  fs::create_directories(data + "add_chara");
+  std::ofstream(data + "add_chara/name_05.png", std::ios::binary) << png(dir.file("old.png"), 2, 2);
+  eng::TextureCache* cache = eng::TextureCache::getInstance();
+  ASSERT_NE(cache->addImage(data + "add_chara/name_05.png"), nullptr);  // shown before the re-login
+  auto zip = test_zip::makeZip({{"add_chara/name_05.png", png(dir.file("new.png"), 4, 4)}});
+  std::string error;
+  ASSERT_TRUE(add_chara_archive::save(zip, data, error));
+  openTitle();
+  eng::Texture2D* now = cache->addImage(data + "add_chara/name_05.png");
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->getPixelsWide(), 4);
 }
 
 TEST_F(TitleTest, TheBackgroundStopsTheTitleAndMovesAnOpenShare) {

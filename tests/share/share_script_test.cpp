@@ -94,7 +94,7 @@ TEST(ShareScript, AWonHandSharedForTheBonusThenTheOptionsAndTheTerms) {
   // may no longer be won, which says nothing about sharing.
   if (dumps.empty() || !has(dumps[0], "\"ten\": [50000,0]"))
     GTEST_SKIP() << "the recorded hand is no longer won; re-record it: tests/share/fixtures/record_won_hand.py "
-                    "1,7,1 3 build > tests/share/fixtures/won_hand.script (keep its two comment lines)\n"
+                    "1,7,1 3 build > tests/share/fixtures/won_hand.script (then put back its two comment lines)\n"
                  << (dumps.empty() ? run.err : dumps[0]);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(dumps.size(), 7u) << run.out;
@@ -118,6 +118,25 @@ TEST(ShareScript, AWonHandSharedForTheBonusThenTheOptionsAndTheTerms) {
   EXPECT_TRUE(has(dumps[4], "\"scene\": \"HomeScene\", \"dialogs\": [\"ModalOption\"]")) << dumps[4];
   EXPECT_TRUE(has(dumps[5], "\"dialogs\": [\"ModalOption\", \"ModalTerm\"]")) << dumps[5];
   EXPECT_TRUE(has(dumps[6], "\"dialogs\": [\"ModalOption\"]")) << dumps[6];
+}
+
+TEST(ShareScript, TheGameQuitsAtOnceWhileAShareWaitsForTheBackground) {
+  TempDir dir;
+  RecordingOpener opener;
+  std::filesystem::create_directories(dir.file("profile"));
+  writeProfile(dir.file("profile/profile.db"));
+  // A second of real time for the share thread to fall asleep on the share state (the bonus cannot
+  // come: the window never leaves the foreground), then the script ends and the program quits.
+  const std::string script =
+      fixture("won_hand.script") + "frames 900\ndump\ntap 215 95\nframes 30\ndump\nuntil image/00_btn_next.png 1\n";
+  const ScriptRun run = runScriptText(dir, script, "--match 1,7,1 --seed 3",
+                                      "HOME=" + dir.path() + " RIICHI_DUEL_OPENER=" + opener.program() + " timeout 30");
+  const std::vector<std::string> dumps = lines(run.out);
+  if (dumps.empty() || !has(dumps[0], "\"ten\": [50000,0]")) GTEST_SKIP() << "the recorded hand is no longer won";
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  EXPECT_TRUE(has(dumps[1], "\"dialogs\": [\"ModalPostSns\"]")) << dumps[1];
+  EXPECT_TRUE(has(run.err, "no button image/00_btn_next.png after 1 s")) << run.err;
+  EXPECT_EQ(run.status, 1) << "(124: the exit waited for the share thread)\n" << run.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // lower-left, y up) — and the dispatcher that hands touches and keys to listeners.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/event.h"
@@ -25,9 +26,21 @@ class Touch {
   Vec2 location_, previous_, start_;
 };
 
+// One input as the dispatcher was given it (for a recorder of what the player did).
+struct InputRecord {
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel };
+  Kind kind = Kind::Down;
+  Vec2 location;        // touches and the wheel, design space
+  KeyCode key = KeyCode::KEY_NONE;
+  float scrollY = 0;    // the wheel
+};
+
 // Hands input to listeners in priority order.
 class EventDispatcher {
  public:
+  // Sees every input that is dispatched, just before it is (none while dispatching is off). One
+  // observer at a time; an empty function removes it.
+  void setInputObserver(std::function<void(const InputRecord&)> observer) { observer_ = std::move(observer); }
   // The kinds of listener, each dispatched on its own.
   enum class Kind { Touch, Keyboard, Mouse };
   // The dispatcher of the process.
@@ -65,8 +78,10 @@ class EventDispatcher {
   void dispatchKey(KeyCode code, bool pressed);
   std::vector<EventListener*> listeners_;
   std::vector<EventListener*> claimed_;
+  void observe(InputRecord::Kind kind, Vec2 location, KeyCode key = KeyCode::KEY_NONE, float scrollY = 0);
   Touch touch_;
   bool down_ = false, enabled_ = true;
+  std::function<void(const InputRecord&)> observer_;
 };
 
 }  // namespace eng
