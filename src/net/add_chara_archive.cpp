@@ -7,6 +7,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/texture.h"
 #include "engine/zip_reader.h"
 
 namespace add_chara_archive {
@@ -159,6 +160,9 @@ InstallReport install(const std::vector<unsigned char>& bytes, const std::string
       report.failed++;
       continue;
     }
+    // A picture shown before (a re-login brings a new archive) is read again from the new file.
+    eng::TextureCache::getInstance()->removeTextureForKey(folder + f.name);
+    eng::TextureCache::getInstance()->removeTextureForKey(f.name);
     report.written++;
   }
   return report;

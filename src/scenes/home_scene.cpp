@@ -37,6 +37,7 @@ const char* const kFont = "image/00_font.fnt";
 constexpr int kWindowZ = 10, kMenuZ = 20, kDialogZ = 30;
 constexpr int kFrontCloudZ = 21, kBackCloudZ = 2;
 constexpr float kMargin = 100;             // the chip and statistics windows' distance from the edges
+constexpr float kGap = 20;                 // between the chip window and the offerwall button
 constexpr int kCollectedYaku = 44;         // yaku 1..44 count for the collection rate
 
 SoundManager* sound() { return SoundManager::getInstance(); }
@@ -84,6 +85,7 @@ bool HomeScene::addChipWindow() {
   chipWindow->setPosition(kMargin, screen.height - kMargin);
   addChild(chipWindow, kWindowZ);
   eng::Size size = chipWindow->getContentSize();
+  chipWindowRight = kMargin + size.width;
   chipLabel->setScale(1.2f);
   chipLabel->getLabel()->setAlignment(eng::TextHAlignment::RIGHT);
   chipLabel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_RIGHT);
@@ -159,7 +161,7 @@ bool HomeScene::addButtons() {
     if (!wall) return false;
     // Beside the chip window, level with its top.
     wall->setAnchorPoint(eng::Vec2(1, 1));
-    wall->setPosition(kMargin + 600 + 20 + wall->getContentSize().width, screen.height - kMargin);
+    wall->setPosition(chipWindowRight + kGap + wall->getContentSize().width, screen.height - kMargin);
     menu->addItem(wall);
   }
   addChild(menu, kMenuZ);

@@ -75,6 +75,7 @@ class HomeScene : public eng::Layer, public tapjoy::OffersListener, public tapjo
   bool addStatistics();
   bool addButtons();
   void addClouds(const eng::Node* matchButton);
+  float chipWindowRight = 0;  // where the offerwall button goes beside it
   void addBackKey();
   // Adds a home dialog at z 30 with modalCallBack as its hide callback; a dialog not built yet is
   // logged and the menu stays as it is.

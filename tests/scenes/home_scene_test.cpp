@@ -14,8 +14,11 @@
 #include "profile/save_data.h"
 #include "scenes/home_dialogs.h"
 #include "scenes/home_scene.h"
+#include "scenes/splash_scene.h"
 #include "scenes_fixture.h"
 #include "support/committed_value.h"
+#include "ui/chara_collection.h"
+#include "ui/chara_roster.h"
 #include "ui/count_label.h"
 #include "ui/review.h"
 
@@ -127,10 +130,12 @@ TEST_F(Home, AfterMidnightOnlyTheReLoginOpens) {
   EXPECT_EQ(Global::wallchip_add, 300);  // nothing paid, nothing asked
   EXPECT_TRUE(Global::disp_review);
   EXPECT_EQ(Global::p_chip, 1000);
-  // Its button leaves for the splash (logged and stays while there is none).
+  // Its button goes back through the login: the splash (told it is a re-login, it skips the start-up).
   Headless::stepSeconds(0.5f);
   tapNode(buttonsIn(open[0]->window)[0]);
   EXPECT_EQ(effectsPlayed().back(), "sound/se_01.mp3");
+  Headless::stepSeconds(1);
+  EXPECT_NE(SplashScene::fromScene(eng::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(Home, TheBackKeyAsksWhetherToLeaveAndClosesTheQuestion) {
@@ -188,15 +193,23 @@ TEST_F(Home, AKillWhileTheWallChipsArePaidLeavesThemPaidOnceOrNotYet) {
 
 TEST_F(Home, ReopenRequestsOfTheCollectionAndTheRoster) {
   HomeScene* home = enter();
+  auto openOnly = [&]() -> ModalLayer* {
+    std::vector<ModalLayer*> open = dialogs(home);
+    return open.size() == 1 ? open[0] : nullptr;
+  };
   Global::modal_flg = 4;
   home->modalCallBack();
   EXPECT_EQ(Global::modal_flg, 3);
+  EXPECT_NE(dynamic_cast<ModalCharaCollection*>(openOnly()), nullptr);
+  openOnly()->close();
   Global::modal_flg = 2;
   home->modalCallBack();
   EXPECT_EQ(Global::modal_flg, 1);
-  Global::modal_flg = 1;
+  EXPECT_NE(dynamic_cast<ModalAddChara*>(openOnly()), nullptr);
+  openOnly()->removeFromParent();
+  Global::modal_flg = 1;  // nothing asked: nothing reopens
   home->modalCallBack();
-  EXPECT_EQ(Global::modal_flg, 1);
+  EXPECT_TRUE(dialogs(home).empty());
   home->touchMenu(HomeScene::CHARA_COLLECTION);
   EXPECT_EQ(Global::modal_flg, 3);
   home->touchMenu(HomeScene::CHARA_ROSTER);

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/texture.h"
 #include "net/add_chara_archive.h"
 #include "profile/dates.h"
 #include "scenes/home_scene.h"
@@ -192,6 +196,30 @@ TEST_F(TitleTest, TheSavedArchiveIsUnpackedAtEveryTitle) {
   EXPECT_EQ(got, "picture");
   EXPECT_TRUE(fs::is_directory(data + "add_chara/voice"));
   EXPECT_EQ(SaveData::loadBool("save_flg"), true);  // the profile is still the database
+}
+
+// The bytes of a PNG picture of w x h.
+std::string png(const std::string& scratch, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(s, scratch.c_str());
+  SDL_FreeSurface(s);
+  std::ifstream in(scratch, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TitleTest, ANewArchiveReplacesPicturesAlreadyShown) {
+  Global::last_login = 20270101;
+  fs::create_directories(data + "add_chara");
+  std::ofstream(data + "add_chara/name_05.png", std::ios::binary) << png(dir.file("old.png"), 2, 2);
+  eng::TextureCache* cache = eng::TextureCache::getInstance();
+  ASSERT_NE(cache->addImage(data + "add_chara/name_05.png"), nullptr);  // shown before the re-login
+  auto zip = test_zip::makeZip({{"add_chara/name_05.png", png(dir.file("new.png"), 4, 4)}});
+  std::string error;
+  ASSERT_TRUE(add_chara_archive::save(zip, data, error));
+  openTitle();
+  eng::Texture2D* now = cache->addImage(data + "add_chara/name_05.png");
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->getPixelsWide(), 4);
 }
 
 TEST_F(TitleTest, TheBackgroundStopsTheTitleAndMovesAnOpenShare) {
