@@ -136,7 +136,7 @@ TEST_F(Options, ThePagesAndTheSupportMailGoToTheOpener) {
   RecordingOpener opener;
   ModalOption* dialog = open();
   std::vector<eng::MenuItem*> buttons = buttonsIn(dialog->window, dialog->buttonMenu);
-  ASSERT_EQ(buttons.size(), 7u);  // two switches, help, rules, review, inquiry, terms
+  ASSERT_EQ(buttons.size(), 8u);  // two switches, help, rules, review, inquiry, the play speed, terms
   for (int k = 2; k <= 5; k++) tapNode(buttons[k]);
   ASSERT_TRUE(opener.waitFor(4));
   const std::string host = rd::gameSettings().webHost;
