@@ -16,6 +16,18 @@ const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
 
 bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
+// Fu of the seat's own sets: pung 2, open kong 8, closed kong 16, each doubled for a terminal or
+// honour key; chows none.
+int own_set_fu(const int* set_key, const int* set_kind) {
+  int fu = 0;
+  for (int k = 0; k < 4; k++) {
+    const int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
+    const int kind = set_kind[k];
+    if (kind >= 1 && kind <= 3) fu += (kind == 1 ? 2 : kind == 2 ? 8 : 16) * (yaochu ? 2 : 1);
+  }
+  return fu;
+}
+
 }  // namespace
 
 void TableModel::reading_reset() {
@@ -697,16 +709,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   }
 
   // 5. Fu of the seat's own sets.
-  int set_fu = 0;
-  for (int k = 0; k < 4; k++) {
-    int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
-    switch (set_kind[k]) {
-      case 1: set_fu += yaochu ? 4 : 2; break;
-      case 2: set_fu += yaochu ? 16 : 8; break;
-      case 3: set_fu += yaochu ? 32 : 16; break;
-      default: break;
-    }
-  }
+  const int set_fu = own_set_fu(set_key, set_kind);
   hu[seat] = set_fu;
 
   // 6. Readings: a complete hand is read in every way and the best reading kept; any other hand is
@@ -748,8 +751,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       yaku_score(f);
       agari_best.hu_score = hu[seat];
       hu[seat] = set_fu;
-    } else {
-      reading_load(agari_best);
+    } else {  // choose_reading left the chosen reading in the record
       hu[seat] = agari_best.hu_reading;
       machi_kind_save[seat] = agari_best.machi;
     }
@@ -788,13 +790,7 @@ void TableModel::nokori_chk_r() {
   int distinct, orphans = 0;
   for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
   if (orphans >= 10) kokushi_read(&distinct);
-  int set_fu = 0;
-  for (int k = 0; k < 4; k++) {
-    int key = pending_key[k], yaochu = key >= 28 || key % 9 < 2;
-    int kind = pending_kind[k];
-    set_fu += kind == 1 ? (yaochu ? 4 : 2) : kind == 2 ? (yaochu ? 16 : 8) : kind == 3 ? (yaochu ? 32 : 16) : 0;
-  }
-  hu[seat] = set_fu;
+  hu[seat] = own_set_fu(pending_key, pending_kind);
   if (!complete) {  // the readiness and wait the readings settle, as the win test would have left them
     machi_kind = 0, machi_sute = -1, tenpai_flag = 0;
     partial_readings(seat, pending_sets, pending_key, pending_kind, pending_win, pending_menzen, false);

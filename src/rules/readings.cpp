@@ -81,8 +81,8 @@ struct SuitRead {
 };
 
 // Every reading of the nine counts c of the suit starting at kind k0 into sets, with one pair when
-// pair_left; appended to out (at most 8). The lowest rank left decides at once how its tiles go: the
-// pair or not, triplets, and the sequences that must start there.
+// pair_left; appended to out (no suit of up to 14 tiles has more than four). The lowest rank left
+// decides at once how its tiles go: the pair or not, triplets, and the sequences that must start there.
 void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* out, int& nout) {
   while (r < 9 && c[r] == 0) r++;
   if (r == 9) {
@@ -170,6 +170,10 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
     if (sum % 3 == 2) {
       if (pair_group >= 0) return;
       pair_group = s;
+    }
+    if (sum == 0) {
+      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      continue;
     }
     suit_reads_kept(c, 9 * s, sum % 3 == 2, reads[s], nreads[s]);
     if (nreads[s] == 0) return;
@@ -394,7 +398,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     if (!placed) score(fallback_wait, fu, anko);
     return true;
   });
-  if (naki_num(seat) == 0 && seven_pairs(base)) {
+  if (naki_num(seat) == 0 && present_num == 7 && seven_pairs(base)) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
     for (int pi = 0; pi < present_num; pi++) {
