@@ -134,7 +134,7 @@ void ModalOption::addSpeedButton(eng::Menu* menu) {
   speedLabel = eng::Label::createWithSystemFont("", "arial", 36);
   if (speedLabel) {
     speedLabel->setPosition(320 + kSpeedW / 2, kSpeedY);
-    window->addChild(speedLabel, 5);
+    window->addChild(speedLabel);  // over the button: the menu was added to the window before it
   }
   showSpeed();
 }
