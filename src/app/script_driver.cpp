@@ -23,6 +23,7 @@
 #include "scenes/splash_scene.h"
 #include "result/match_exit.h"
 #include "rules/random.h"
+#include "table/autoplay.h"
 #include "table/main_scene.h"
 #include "table/play_speed.h"
 #include "table/match_modes.h"
@@ -143,6 +144,9 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
     c.seed = uint64_t(seed);
   } else if (name == "dump") {
     c.kind = ScriptCommand::Kind::Dump;
+    if (!want(0)) return false;
+  } else if (name == "playhand") {
+    c.kind = ScriptCommand::Kind::PlayHand;
     if (!want(0)) return false;
   } else if (name == "down" || name == "move" || name == "up") {
     c.kind = name == "down" ? ScriptCommand::Kind::Down : name == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Up;
@@ -304,6 +308,21 @@ bool showing(const std::string& name) {
   return false;
 }
 
+// The autoplayer's bot plays the running table's hand to its end and leaves the match, taking a run's
+// chips.
+bool play_hand(const ScriptCommand& c) {
+  MainScene* table = MainScene::fromScene(eng::Director::getInstance()->getRunningScene());
+  if (!table) {
+    std::fprintf(stderr, "riichi-duel: line %d: playhand needs a table\n", c.line);
+    return false;
+  }
+  HandRecord hand = playAutoTable(table);
+  std::string error = hand.error_text;
+  if (!hand.error && leaveAutoMatch(table, error)) return true;
+  std::fprintf(stderr, "riichi-duel: line %d: %s\n", c.line, error.c_str());
+  return false;
+}
+
 bool run_until(const ScriptCommand& c) {
   eng::Director* director = eng::Director::getInstance();
   const long frames = std::lround(c.seconds / eng::Director::kFrameTime);
@@ -376,6 +395,8 @@ bool run_command(const ScriptCommand& c) {
       std::printf("%s\n", scriptDump().c_str());
       std::fflush(stdout);
       return true;
+    case ScriptCommand::Kind::PlayHand:
+      return play_hand(c);
     case ScriptCommand::Kind::Down:
       eng::Headless::touchDown(c.x, c.y);
       return true;

@@ -12,6 +12,8 @@
 //                       (ModalGameSelect, ModalGameSelectItem, ModalShop)
 //   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
 //   dump                one JSON line: the scene, its dialogs and buttons, the table, the chips
+//   playhand            the autoplayer's bot plays the table's hand to its end and leaves the match
+//                       (a run's chips taken)
 //   down X Y, move X Y, up X Y   the finger's parts of a tap or a drag, one at a time (no frame)
 //   keydown KEY, keyup KEY       one half of a key press (a name as for key, or the engine's key number)
 //   wheel X Y NOTCHES   the mouse wheel turned at a design point (no frame)
@@ -34,7 +36,7 @@ namespace rd {
 struct ScriptCommand {
   enum class Kind {
     Tap, TapButton, Key, Background, Foreground, Until, Open, Frames, Wait, Shot, Match, Seed, Dump,
-    Down, Move, Up, KeyDown, KeyUp, Wheel, Speed, Set
+    Down, Move, Up, KeyDown, KeyUp, Wheel, Speed, Set, PlayHand
   };
   Kind kind = Kind::Dump;
   int line = 0;          // line number in the file, for messages

@@ -130,6 +130,21 @@ MainScene* continueAutoRun(MainScene* t, int& streak, std::string& error) {
   return nullptr;
 }
 
+bool leaveAutoMatch(MainScene* t, std::string& error) {
+  eng::Director* director = eng::Director::getInstance();
+  AutoplayDialogBot bot;
+  bot.take_chips = true;
+  for (long frame = 0; frame < kStuckFrames; frame++) {
+    // Compared, never followed: the table is gone once another scene runs.
+    if (MainScene::fromScene(director->getRunningScene()) != t) return true;
+    if (!director->isTransitioning() && !bot.act(*t)) autoplayBotAct(*t);
+    director->stepFrame(eng::Director::kFrameTime);
+    autoplayRecordFrame();
+  }
+  error = "the match could not be left: " + state_text(*t) + " taps " + std::to_string(t->result_continued);
+  return false;
+}
+
 std::string handJson(int index, const HandRecord& r) {
   std::string yaku;
   for (size_t k = 0; k < r.yaku.size(); k++) yaku += (k ? "," : "") + std::to_string(r.yaku[k]);

@@ -44,6 +44,8 @@ class AutoplayDialogBot {
  public:
   bool act(MainScene& table);
 
+  bool take_chips = false;  // a run ends with its chips taken instead of staked (the match is over)
+
  private:
   const void* seen_ = nullptr;  // the dialog last looked at (compared, never followed)
   int waited_ = 0;              // frames it has been on show
@@ -78,6 +80,11 @@ HandRecord playAutoTable(MainScene* table, bool check = false);
 // table is running, and returns it. Null with `error` when the table could not be left. `streak`
 // gets the run's wins as the result screen shows them (before the fifth win's take resets them).
 MainScene* continueAutoRun(MainScene* table, int& streak, std::string& error);
+
+// After a hand has ended: taps through its result screen and dialogs as a player ending the match
+// would (a run's chips taken) until the table has been left for the scene after the match. False with
+// `error` when it is not left.
+bool leaveAutoMatch(MainScene* table, std::string& error);
 
 // One JSON line of a hand.
 std::string handJson(int index, const HandRecord& r);

@@ -33,10 +33,14 @@ std::vector<eng::Node*> answers(ModalLayer* dialog) {
   return out;
 }
 
-// What the bot answers: stake the chips, no stacking item for the next hand, start it, go on after a
-// run, never quit, use every offered item.
-eng::Node* answerOf(ModalLayer* dialog) {
-  if (auto* ask = dynamic_cast<ModalMainResult*>(dialog)) return firstItem(ask->answerMenu);
+// What the bot answers: stake the chips (or take them when the match is to end), no stacking item for
+// the next hand, start it, go on after a run, never quit, use every offered item.
+eng::Node* answerOf(ModalLayer* dialog, bool takeChips) {
+  if (auto* ask = dynamic_cast<ModalMainResult*>(dialog)) {
+    if (!takeChips) return firstItem(ask->answerMenu);
+    return autoplayShown(ask->answerMenu) && ask->answerMenu->getChildren().size() > 1 ? ask->answerMenu->getChildren()[1]
+                                                                                        : nullptr;
+  }
   if (auto* items = dynamic_cast<ModalGameSelectItem*>(dialog)) return items->nextButton;
   if (auto* start = dynamic_cast<ModalGameSelectStart*>(dialog))
     return start->answerMenu->isEnabled() ? start->startButton : nullptr;  // once: it is on its way
@@ -64,6 +68,6 @@ bool AutoplayDialogBot::act(MainScene& t) {
     return true;
   }
   // No answer yet, e.g. the end of a run still counting the chips: wait.
-  if (autoplayTap(answerOf(dialog))) pause_ = kPause;
+  if (autoplayTap(answerOf(dialog, take_chips))) pause_ = kPause;
   return true;
 }

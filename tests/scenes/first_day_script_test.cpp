@@ -1,7 +1,7 @@
 // A player's first day, run by the real program headless from a script and a fresh profile: the
 // splash (no game server: its error dialog), the title with the welcome, the login bonus (a tile
 // picked, its item and 100 chips granted), the home menu with the statistics, a match set up from the
-// home menu and left, and the home menu again. The pictures of every screen are kept in
+// home menu and played to its end, and the home menu again with the hand counted. The pictures of every screen are kept in
 // build/shots/first_day/ for a look from outside.
 #include <gtest/gtest.h>
 
@@ -67,14 +67,11 @@ until MainScene
 wait 8
 shot @SHOTS@/11_match.png
 dump
-# the player leaves the match: home again
-key escape
-wait 1
-shot @SHOTS@/12_leave.png
-tapbutton image/00_btn_yes.png
+# the hand played to its end by the autoplayer's bot: home again
+playhand
 until HomeScene
 wait 1.5
-shot @SHOTS@/13_home_again.png
+shot @SHOTS@/12_home_again.png
 dump
 )";
 
@@ -121,19 +118,19 @@ TEST(FirstDayScript, TitleBonusHomeMatchAndHomeAgain) {
   EXPECT_TRUE(has(dumps[3], "\"scene\": \"MainScene\"")) << dumps[3];
   EXPECT_TRUE(has(dumps[4], "\"scene\": \"HomeScene\", \"dialogs\": []")) << dumps[4];
 
-  // What was saved: the day's bonus (one item), the match that was left counted.
+  // What was saved: the day's bonus (one item, unless the match used it), the hand counted.
   const std::string db = dir.file("profile/profile.db");
   EXPECT_EQ(committedInt(db, "login_days"), 1);
   int items = 0;
   for (int k = 1; k <= 21; k++) items += committedInt(db, ("p_item_list" + std::to_string(k)).c_str());
-  EXPECT_EQ(items, 1);
+  EXPECT_LE(items, 1);
   EXPECT_EQ(committedInt(db, "taikyoku_num"), 1);
 
   for (const auto& entry : std::filesystem::directory_iterator(shots)) {
     eng::Image picture = eng::Image::load(entry.path().string());
     EXPECT_EQ(picture.width, 1920) << entry.path();
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 13);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 12);
   // Kept beside the build for a look from outside.
   const std::string kept = std::string(RD_BINARY_DIR) + "/shots/first_day";
   std::filesystem::create_directories(kept, ignored);
