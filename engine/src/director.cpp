@@ -14,6 +14,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 #include "renderer.h"
 
@@ -53,6 +54,7 @@ void Director::setRunning(Scene* scene, bool fading) {
     old->onExit();
     old->cleanup();
     old->release();
+    sceneLeft_ = true;
   }
   if (running_) running_->onEnter();
   markPictureChanged();
@@ -159,6 +161,10 @@ void Director::stepFrame(float dt) {
   }
   advanceSceneChange(dt);
   AutoreleasePool::drain();
+  if (sceneLeft_) {
+    sceneLeft_ = false;
+    TextureCache::getInstance()->trimUnused();
+  }
   inFrame_ = false;
 }
 

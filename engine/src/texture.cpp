@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/asset_limits.h"
 #include "engine/asset_path.h"
 #include "engine/director.h"
@@ -64,7 +67,10 @@ TextureCache* TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
   auto it = textures_.find(path);
-  if (it != textures_.end()) return it->second;
+  if (it != textures_.end()) {
+    it->second.lastUse = ++requests_;
+    return it->second.texture;
+  }
   std::string full = resolveAssetPath(path);
   if (full.empty()) {
     reportMissingAsset(path);
@@ -88,29 +94,57 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   if (!t) return nullptr;
   t->setPath(path);
   t->retain();
-  textures_[path] = t;
+  textures_[path] = {t, ++requests_};
   return t;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
   auto it = textures_.find(path);
-  return it == textures_.end() ? nullptr : it->second;
+  return it == textures_.end() ? nullptr : it->second.texture;
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
   auto it = textures_.find(path);
   if (it == textures_.end()) return;
-  it->second->release();
+  it->second.texture->release();
   textures_.erase(it);
 }
 
 void TextureCache::removeAllTextures() {
-  for (auto& [path, t] : textures_) t->release();
+  for (auto& [path, e] : textures_) e.texture->release();
   textures_.clear();
   refused_.clear();
   if (placeholder_) {
     placeholder_->release();
     placeholder_ = nullptr;
+  }
+}
+
+std::size_t TextureCache::cachedBytes() const {
+  std::size_t sum = 0;
+  for (const auto& [path, e] : textures_) sum += e.texture->bytes();
+  return sum;
+}
+
+std::size_t TextureCache::unusedBytes() const {
+  std::size_t sum = 0;
+  for (const auto& [path, e] : textures_)
+    if (unused(e)) sum += e.texture->bytes();
+  return sum;
+}
+
+void TextureCache::trimUnused() {
+  std::size_t kept = unusedBytes();
+  if (kept <= budget_) return;
+  std::vector<std::map<std::string, Entry>::iterator> idle;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it)
+    if (unused(it->second)) idle.push_back(it);
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+  for (auto it : idle) {
+    if (kept <= budget_) break;
+    kept -= it->second.texture->bytes();
+    it->second.texture->release();
+    textures_.erase(it);
   }
 }
 

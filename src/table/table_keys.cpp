@@ -55,7 +55,7 @@ void MainScene::keys_setup_r() {
       {cancel_btn, "X"},    {kyushu_btn, "N"},   {result_btn, "Enter"}, {next_btn, "Enter"}, {option_panel, "Enter"}};
   for (const auto& [button, text] : marks) {
     if (!button) continue;
-    eng::Label* mark = eng::Label::createWithSystemFont(text, "arial", 30);
+    eng::Label* mark = eng::Label::createWithSystemFont(text, "arial", 44);  // the buttons are drawn small
     if (!mark) continue;
     const eng::Size size = button->getContentSize();
     mark->setAnchorPoint(eng::Vec2(1, 1));

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "engine/director.h"
+#include "engine/draw_node.h"
 #include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "platform/native_launcher.h"
 #include "profile/global.h"
 #include "profile/save_data.h"
+#include "table/play_speed.h"
 #include "ui/dialog_parts.h"
 #include "ui/web_pages.h"
 
@@ -21,6 +23,7 @@ constexpr const char* kSwitchSheet = "image/02_btn_sound.png";
 constexpr float kSwitchSize = 126;
 constexpr float kTermLineGap = 32;   // an empty line of the terms
 constexpr float kTermFontSize = 32;
+constexpr float kSpeedY = 215, kSpeedW = 200, kSpeedH = 70;  // the play-speed button, left of the terms
 
 // The switch's look: the lower cut of the sheet when on, the upper when off.
 eng::Rect switchCut(bool on) { return eng::Rect(0, on ? kSwitchSize : 0, kSwitchSize, kSwitchSize); }
@@ -88,6 +91,7 @@ bool ModalOption::init() {
     if (button->getContentSize().width > 300) button->setScale(300 / button->getContentSize().width);
     menu->addItem(button);
   }
+  addSpeedButton(menu);
   if (eng::MenuItemSprite* terms = dialog_parts::makeButton("image/02_btn_agreement.png",
                                                             [this](eng::Ref*) { termsTapped(); })) {
     terms->setPosition(size.width / 2, 190);
@@ -99,6 +103,53 @@ bool ModalOption::init() {
     window->addChild(version);
   }
   return true;
+}
+
+// The play speed: one button that steps normal -> fast -> fastest, kept in the profile at once.
+void ModalOption::addSpeedButton(eng::Menu* menu) {
+  if (eng::Label* label = eng::Label::createWithSystemFont("スピード：", "arial", 40)) {
+    label->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE_RIGHT);
+    label->setPosition(300, kSpeedY);
+    window->addChild(label);
+  }
+  auto face = [](bool pressed) {
+    eng::Sprite* plate = eng::Sprite::create();
+    if (!plate) return plate;
+    plate->setContentSize(eng::Size(kSpeedW, kSpeedH));
+    if (eng::DrawNode* look = eng::DrawNode::create()) {
+      const std::uint8_t v = pressed ? 170 : 255;
+      look->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(kSpeedW, kSpeedH), eng::Color4F(0.1f * v / 255, 0.35f * v / 255, 0.6f * v / 255, 1));
+      look->drawLine(eng::Vec2(0, 0), eng::Vec2(kSpeedW, 0), eng::Color4F(1, 1, 1, 0.8f), 3);
+      plate->addChild(look);
+    }
+    return plate;
+  };
+  eng::Sprite* normal = face(false);
+  eng::Sprite* pressed = face(true);
+  if (!normal || !pressed) return;
+  speedButton = eng::MenuItemSprite::create(normal, pressed, [this](eng::Ref*) { speedTapped(); });
+  if (!speedButton) return;
+  speedButton->setPosition(320 + kSpeedW / 2, kSpeedY);
+  menu->addItem(speedButton);
+  speedLabel = eng::Label::createWithSystemFont("", "arial", 36);
+  if (speedLabel) {
+    speedLabel->setPosition(320 + kSpeedW / 2, kSpeedY);
+    window->addChild(speedLabel);  // over the button: the menu was added to the window before it
+  }
+  showSpeed();
+}
+
+void ModalOption::showSpeed() {
+  if (!speedLabel) return;
+  const int speed = play_speed::get();
+  speedLabel->setString(speed == 4 ? "最速 ×4" : speed == 2 ? "速い ×2" : "標準");
+}
+
+void ModalOption::speedTapped() {
+  SoundManager::getInstance()->playSe(SoundManager::SE_CLICK);
+  const int speed = play_speed::get();
+  play_speed::set(speed == 1 ? 2 : speed == 2 ? 4 : 1, true);
+  showSpeed();
 }
 
 void ModalOption::soundTapped() {

@@ -9,6 +9,7 @@
 #include "ui/modal_layer.h"
 
 namespace eng {
+class Label;
 class Node;
 }
 
@@ -20,6 +21,8 @@ class ModalOption : public ModalLayer {
 
   eng::MenuItemSprite* soundSwitch = nullptr;  // music and effects
   eng::MenuItemSprite* voiceSwitch = nullptr;  // character voices
+  eng::MenuItemSprite* speedButton = nullptr;  // the play speed: normal, fast, fastest
+  eng::Label* speedLabel = nullptr;
 
  protected:
   ModalOption() = default;
@@ -28,6 +31,9 @@ class ModalOption : public ModalLayer {
   void soundTapped();
   void voiceTapped();
   void termsTapped();
+  void speedTapped();
+  void showSpeed();
+  void addSpeedButton(eng::Menu* menu);
   eng::MenuItemSprite* addSwitch(eng::Menu* menu, const char* caption, bool on, float y, void (ModalOption::*tap)());
 };
 

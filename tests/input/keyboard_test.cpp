@@ -2,6 +2,7 @@
 // discard, a self-drawn win and the result screen; then the dialogs after it answer Enter and Escape.
 #include "engine/headless.h"
 #include "input_fixture.h"
+#include "support/kept_shots.h"
 #include "ui/modal_layer.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST_F(InputTest, AHandPlayedByKeysAloneThroughAKongRiichiAndAWin) {
   ASSERT_EQ(t->tehai[0][13], 9);
   ASSERT_EQ(t->reach_ok, 1);
 
+  keepShot("keyboard", "key_marks");  // the keys on the buttons' corners
   key(KeyCode::KEY_SPACE);  // riichi
   EXPECT_EQ(t->reach[0], 1);
   frame(40);

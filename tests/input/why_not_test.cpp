@@ -1,6 +1,7 @@
 // Why no win was offered: the line under the player's plate after a furiten discard and after a
 // complete hand without yaku, none after a win simply declined, and the furiten waits marked red.
 #include "input_fixture.h"
+#include "support/kept_shots.h"
 
 namespace {
 // 123m 456m 789m 1234p: ready on 1p and 4p.
@@ -35,6 +36,7 @@ TEST_F(InputTest, AFuritenDiscardSaysWhichDiscardAndMarksTheWait) {
   EXPECT_NE(t->agari_flg, 2);
   ASSERT_TRUE(t->hint_label->isVisible());
   EXPECT_EQ(t->hint_label->getString(), "フリテン（捨て牌：四筒）");
+  keepShot("keyboard", "hint_furiten");
   frame(130);  // two seconds, then it goes
   EXPECT_FALSE(t->hint_label->isVisible());
 }
@@ -50,6 +52,7 @@ TEST_F(InputTest, ACompleteHandWithoutYakuSaysSo) {
   EXPECT_NE(t->agari_flg, 2);
   ASSERT_TRUE(t->hint_label->isVisible());
   EXPECT_EQ(t->hint_label->getString(), "役なし");
+  keepShot("keyboard", "hint_no_yaku");
 }
 
 TEST_F(InputTest, NoHintWhenAWinOfferedIsDeclined) {

@@ -3,6 +3,7 @@
 // opener, the version, and the terms laid out line by line in their scroll view.
 #include "ui/options.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/committed_value.h"
 #include "support/recording_opener.h"
 #include "support/temp_dir.h"
+#include "table/play_speed.h"
 #include "ui/ui_fixture.h"
 
 using eng::AudioCall;
@@ -134,7 +136,7 @@ TEST_F(Options, ThePagesAndTheSupportMailGoToTheOpener) {
   RecordingOpener opener;
   ModalOption* dialog = open();
   std::vector<eng::MenuItem*> buttons = buttonsIn(dialog->window, dialog->buttonMenu);
-  ASSERT_EQ(buttons.size(), 7u);  // two switches, help, rules, review, inquiry, terms
+  ASSERT_EQ(buttons.size(), 8u);  // two switches, help, rules, review, inquiry, the play speed, terms
   for (int k = 2; k <= 5; k++) tapNode(buttons[k]);
   ASSERT_TRUE(opener.waitFor(4));
   const std::string host = rd::gameSettings().webHost;
@@ -188,6 +190,31 @@ TEST_F(Options, TwoEmptyLinesOfTheTermsGive64Units) {
   eng::Node* empty = eng::Node::create();
   EXPECT_EQ(ModalTerm::layoutText(empty, "", 640), 0);
   EXPECT_EQ(empty->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Options, ThePlaySpeedStepsNormalFastFastestAndIsKept) {
+  play_speed::set(1, false);
+  ModalOption* dialog = open();
+  ASSERT_NE(dialog->speedButton, nullptr);
+  EXPECT_EQ(dialog->speedLabel->getString(), "標準");
+  const int expected[3] = {2, 4, 1};
+  const char* const shown[3] = {"速い ×2", "最速 ×4", "標準"};
+  for (int k = 0; k < 3; k++) {
+    tapNode(dialog->speedButton);
+    EXPECT_EQ(play_speed::get(), expected[k]);
+    EXPECT_EQ(dialog->speedLabel->getString(), shown[k]);
+    EXPECT_EQ(committedInt(db_, "play_speed"), expected[k]);  // on disk at once
+  }
+  tapNode(dialog->speedButton);
+  play_speed::set(1, false);
+  play_speed::load();  // a new start reads it again
+  EXPECT_EQ(play_speed::get(), 2);
+  if (std::getenv("RD_SHOTS")) Headless::savePNG(std::string(RD_BINARY_DIR) + "/options_speed.png");
+  play_speed::set(1, false);
 }
 
 }  // namespace

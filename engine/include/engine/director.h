@@ -121,6 +121,7 @@ class Director {
   int steps_ = 1;  // game steps per frame (the play speed)
   bool inFrame_ = false;
   bool pictureChanged_ = true;
+  bool sceneLeft_ = false;  // a scene went this frame: its unused pictures are trimmed after the pool drain
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
 };

@@ -1,6 +1,10 @@
-// Pictures loaded into memory (Texture2D) and the cache that loads each file once, keyed by path.
+// Pictures loaded into memory (Texture2D) and the cache that loads each file once, keyed by path. The
+// cache keeps pictures nothing shows any more only within a byte budget, the least recently used
+// going first, so the screens left behind do not hold their pictures for the rest of the run.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +26,7 @@ class Texture2D : public Ref {
   static Texture2D* createWithSdlTexture(SDL_Texture* texture, int width, int height);
   ~Texture2D() override;
   int getPixelsWide() const { return width_; }                  // width in pixels
+  std::size_t bytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }  // its memory
   int getPixelsHigh() const { return height_; }                 // height in pixels
   Size getContentSize() const { return Size(float(width_), float(height_)); }  // size in pixels
   // The SDL texture (created on first use from the decoded picture); null without a renderer.
@@ -52,11 +57,29 @@ class TextureCache {
   void removeTextureForKey(const std::string& path);
   // Forgets every picture.
   void removeAllTextures();
+  // Bytes of pictures the cache keeps though nothing uses them (default 16 MB); 0 keeps none.
+  void setUnusedBudget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t getUnusedBudget() const { return budget_; }
+  // Forgets unused pictures, least recently asked for first, until they fit the budget. The director
+  // calls this when a scene has gone: within a scene a movie played again finds its pictures.
+  void trimUnused();
+  // Bytes of every cached picture, and of those only the cache holds.
+  std::size_t cachedBytes() const;
+  std::size_t unusedBytes() const;
+  // Number of cached pictures.
+  std::size_t count() const { return textures_.size(); }
   // A small checkerboard picture drawn in place of a missing one.
   Texture2D* placeholder();
 
  private:
-  std::map<std::string, Texture2D*> textures_;
+  struct Entry {
+    Texture2D* texture;
+    std::uint64_t lastUse;  // when it was last asked for (a count of requests)
+  };
+  static bool unused(const Entry& e) { return e.texture->getReferenceCount() == 1; }
+  std::map<std::string, Entry> textures_;
+  std::uint64_t requests_ = 0;
+  std::size_t budget_ = std::size_t(16) << 20;
   std::set<std::string> refused_;  // pictures over the limits: refused (and logged) once
   Texture2D* placeholder_ = nullptr;
 };
