@@ -66,10 +66,7 @@ bool HomeScene::init() {
   if (!eng::Layer::init()) return false;
   backdrop::add(this);
   if (!addChipWindow() || !addStatistics() || !addButtons()) return false;
-  if (Global::tapjoyReady) {
-    tapjoy::Tapjoy::setTapjoyViewListener(this);
-    if (!Global::disp_review) TapjoyListener::requestGlobalBalance();
-  }
+  if (Global::tapjoyReady && !Global::disp_review) TapjoyListener::requestGlobalBalance();
   addBackKey();
   Global::modal_flg = 0;
   scheduleUpdate();
@@ -323,6 +320,12 @@ void HomeScene::onViewDidClose() {
   Global::adg_chk_flag = true;
   if (menu) menu->setEnabled(true);
   sound()->playBgm(SoundManager::BGM_TITLE);
+}
+
+void HomeScene::onEnter() {
+  eng::Layer::onEnter();
+  // The offerwall's view calls back only while the scene is on screen.
+  if (Global::tapjoyReady) tapjoy::Tapjoy::setTapjoyViewListener(this);
 }
 
 void HomeScene::onExit() {

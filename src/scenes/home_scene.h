@@ -48,6 +48,7 @@ class HomeScene : public eng::Layer, public tapjoy::OffersListener, public tapjo
   void onEnterTransitionDidFinish() override;
   // The frame after the offerwall closed: the banner back, the counter, the balance.
   void update(float dt) override;
+  void onEnter() override;
   void onExit() override;
 
   void onOffersResponse() override;

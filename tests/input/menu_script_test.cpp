@@ -101,6 +101,7 @@ TEST(ScriptParse, TheMenuCommands) {
       {"background now\n", "line 1: background takes 0 values"},
       {"until\n", "line 1: until takes a scene or dialog and optional seconds"},
       {"until HomeScene soon\n", "line 1: until wants seconds 0..100000 after the scene"},
+      {"playhand now\n", "line 1: playhand takes 0 values"},
   };
   for (const auto& b : bad) {
     EXPECT_FALSE(rd::parseScript(b.text, cmds, error)) << b.text;
