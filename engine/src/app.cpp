@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -256,15 +257,14 @@ Image readWindowPixels() {
 
 SDL_Window* engineWindow() { return g_window; }
 
-namespace {
-// The window's loop: game time steps 1/60 s per frame at 60 frames a second of the clock; a frame is
-// drawn and shown only when its picture changed, and between frames the loop sleeps.
-void runWindowLoop() {
+void runPacedLoop(double maxSeconds) {
   Director* director = Director::getInstance();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / 60;
-  Uint64 deadline = SDL_GetPerformanceCounter() + period;
-  while (pumpEvents() && !director->isEndRequested()) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double limit = maxSeconds * double(freq);
+  Uint64 deadline = start + period;
+  while (pumpEvents() && !director->isEndRequested() && double(SDL_GetPerformanceCounter() - start) < limit) {
     if (director->isPaused()) {
       // In the background: no frames, but the window's events are still read (so it can come back),
       // waiting for one rather than spinning.
@@ -288,7 +288,6 @@ void runWindowLoop() {
     }
   }
 }
-}  // namespace
 
 int Application::run(const AppConfig& config) {
   headless_ = config.headless;
@@ -310,7 +309,7 @@ int Application::run(const AppConfig& config) {
       ++frame;
     }
   } else {
-    runWindowLoop();
+    runPacedLoop(HUGE_VAL);
   }
   if (code == 0 && !config.screenshot.empty()) {
     Image img = director->readFrame();

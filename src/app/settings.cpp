@@ -99,6 +99,7 @@ const char* usageText() {
          "  --autoplay N        headless: a bot plays N hands through the table's touches; JSON lines out\n"
          "  --seed S            fixed randomness, so a hand can be replayed\n"
          "  --runs              with --autoplay: stake after every win (runs of up to five wins)\n"
+         "  --window            with --autoplay: show the hands in a window as they are played (unpaced)\n"
          "  --speed SPEED       normal, fast (x2) or fastest (x4) for this run (the options keep one too)\n"
          "  --history           list the hands kept (the newest 200): number, date, opponent, result, points\n"
          "  --replay N          play hand N of the history back (0 the newest), in a window or --headless,\n"

@@ -30,8 +30,11 @@ bool autoplayShown(const eng::Node* node);
 void autoplayRecord(std::string* script);
 // Writes a line of its own (a shot, a dump) at this point of the recording.
 void autoplayRecordNote(const std::string& line);
-// Counts one stepped frame for the recording.
+// Counts one stepped frame for the recording; in a window (autoplayInWindow) draws it when its picture
+// changed and shows it.
 void autoplayRecordFrame();
+// On: the hands are shown in the engine's window as they are played (as fast as they run, unpaced).
+void autoplayInWindow(bool on);
 
 // The hand slot the bot discards.
 int autoplayBotDiscard(MainScene& table);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app.h"
+#include "engine/director.h"
 #include "engine/headless.h"
 #include "table/autoplay.h"
 #include "table/main_scene.h"
@@ -44,8 +46,20 @@ void autoplayRecordNote(const std::string& line) {
   *g_record += line + "\n";
 }
 
+namespace {
+bool g_in_window = false;  // --autoplay --window: every changed frame is drawn and shown
+}
+
+void autoplayInWindow(bool on) { g_in_window = on; }
+
 void autoplayRecordFrame() {
   if (g_record) g_record_frames++;
+  if (!g_in_window) return;
+  eng::pumpEvents();  // the window's own events (uncovered, resized) are read, not acted on
+  eng::Director* director = eng::Director::getInstance();
+  if (director->isPictureChanged()) director->drawFrame();
+  else if (!eng::windowNeedsPresent()) return;
+  eng::presentFrame();
 }
 
 bool autoplayShown(const eng::Node* node) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/app.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/headless.h"
@@ -47,6 +48,10 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
     const char* arg = argv[i];
     if (!std::strcmp(arg, "--runs")) {
       out.runs = true;
+      continue;
+    }
+    if (!std::strcmp(arg, "--window")) {
+      out.window = true;
       continue;
     }
     bool ours = !std::strcmp(arg, "--match") || !std::strcmp(arg, "--autoplay") || !std::strcmp(arg, "--seed");
@@ -117,10 +122,12 @@ eng::Scene* matchFirstScene(const MatchModes& modes) {
 
 int runAutoplay(const MatchModes& modes) {
   eng::setLogQuiet(true);
-  if (!eng::Headless::start("")) {
-    std::fprintf(stderr, "riichi-duel: the engine cannot start headless\n");
+  eng::AppConfig window;
+  if (modes.window ? !eng::startEngine(window) : !eng::Headless::start("")) {
+    std::fprintf(stderr, "riichi-duel: the engine cannot start %s\n", modes.window ? "a window" : "headless");
     return 1;
   }
+  autoplayInWindow(modes.window);
   table_sound_mute(true);
   // The hands are recorded in the profile of the --data folder (hands played, wins, yaku collection).
   Global::loadData();
@@ -187,6 +194,7 @@ int runAutoplay(const MatchModes& modes) {
       seconds > 0 ? modes.hands / seconds : 0.0, run_totals);
   std::fflush(stdout);
   match_exit::setHomeSceneFactory(nullptr);
+  autoplayInWindow(false);
   eng::Headless::shutdown();
   return errors == 0 ? 0 : 1;
 }

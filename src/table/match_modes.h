@@ -21,9 +21,10 @@ struct MatchModes {
   bool seeded = false;    // --seed was given
   uint64_t seed = 0;
   bool runs = false;      // --runs: the autoplayer stakes after every win (a run of up to five)
+  bool window = false;    // --window: the autoplayer's hands are shown in a window (memory and speed there)
 };
 
-// Takes --match, --autoplay and --seed (with their values) and --runs out of argv, leaving the other arguments
+// Takes --match, --autoplay and --seed (with their values), --runs and --window out of argv, leaving the other arguments
 // for the program's settings; false with a one-line error for a missing or malformed value.
 bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error);
 

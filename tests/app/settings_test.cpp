@@ -133,7 +133,7 @@ TEST(SettingsTest, HelpListsEverySetting) {
   const std::string usage = rd::usageText();
   for (const char* name : {"--server", "RIICHI_DUEL_SERVER", "--web-host", "RIICHI_DUEL_WEB_HOST", "--support-mail",
                            "RIICHI_DUEL_SUPPORT_MAIL", "--store-link", "RIICHI_DUEL_STORE_LINK", "--data", "--assets",
-                           "--headless", "--renderer", "RIICHI_DUEL_RENDERER", "--screenshot", "--script", "--match", "--autoplay", "--seed", "--runs",
+                           "--headless", "--renderer", "RIICHI_DUEL_RENDERER", "--screenshot", "--script", "--match", "--autoplay", "--seed", "--runs", "--window",
                            "RIICHI_DUEL_TAPJOY_KEY", "RIICHI_DUEL_ADG_BOTTOM", "RIICHI_DUEL_ADG_TOP",
                            "RIICHI_DUEL_APPC_KEY", "RIICHI_DUEL_OPENER"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;

@@ -68,6 +68,11 @@ bool pumpEvents();
 void presentFrame();
 // True when the window must be shown again though the frame did not change (uncovered, resized).
 bool windowNeedsPresent();
+// The window's frame loop: game time steps 1/60 s a frame at 60 frames a second of the clock; a frame
+// is drawn and shown only when its picture changed, and between frames the loop sleeps (in the
+// background it waits for the window's events). Runs until the window closes, Director::end(), or
+// `maxSeconds` have passed.
+void runPacedLoop(double maxSeconds);
 // The window's picture as presentFrame would show it, bars included, read back without showing it
 // (tests of the window mode); empty headless.
 Image readWindowPixels();
