@@ -39,15 +39,6 @@ void addNote(eng::Sprite* window, const char* text, float y) {
     note->setScale(kNoteScale);
 }
 
-CountLabel* addChipLine(eng::Sprite* window, const char* prefix, int value, float y) {
-  CountLabel* label = CountLabel::create(CountLabel::FONT, value);
-  if (!label) return nullptr;
-  label->setFixString(prefix, "");
-  label->setPosition(window->getContentSize().width / 2, y);
-  window->addChild(label);
-  return label;
-}
-
 }  // namespace
 
 bool ModalMainResult::init() {
@@ -81,8 +72,8 @@ bool ModalMainResultEnd::init() {
   if (!ModalLayer::init() || !makeWindow(kWindow)) return false;
   float mid = window->getContentSize().width / 2;
   dialog_parts::addTitle(window, "対局終了");
-  gotLabel = addChipLine(window, "獲得チップ：", Global::get_chip, 430);
-  heldLabel = addChipLine(window, CountLabel::CHIPS_HELD, Global::p_chip, 330);
+  gotLabel = dialog_parts::addChipLine(window, "獲得チップ：", Global::get_chip, 430);
+  heldLabel = dialog_parts::addChipLine(window, CountLabel::CHIPS_HELD, Global::p_chip, 330);
   nextMenu = dialog_parts::addMenu(window);
   eng::MenuItemSprite* next = dialog_parts::makeButton("image/00_btn_next.png", [](eng::Ref*) {
     click();

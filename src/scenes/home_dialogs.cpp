@@ -21,15 +21,6 @@ constexpr float kButtonY = 100;
 
 void click() { SoundManager::getInstance()->playSe(SoundManager::SE_CLICK); }
 
-CountLabel* addChipLine(eng::Sprite* window, const char* prefix, int value, float y) {
-  CountLabel* label = CountLabel::create(CountLabel::FONT, value);
-  if (!label) return nullptr;
-  label->setFixString(prefix, "");
-  label->setPosition(window->getContentSize().width / 2, y);
-  window->addChild(label);
-  return label;
-}
-
 }  // namespace
 
 bool ModalReLogin::init() {
@@ -65,8 +56,8 @@ bool ModalWallChipAdd::init() {
   dialog_parts::addText(window, "広告報酬のチップを受け取りました！", mid, 470);
   received = Global::wallchip_add > 0 ? Global::wallchip_add : 0;
   eng::Label* gotLine = nullptr;
-  if (CountLabel* got = addChipLine(window, "獲得チップ：", received, 370)) gotLine = got->getLabel();
-  chipLabel = addChipLine(window, CountLabel::CHIPS_HELD, Global::p_chip, 280);
+  if (CountLabel* got = dialog_parts::addChipLine(window, "獲得チップ：", received, 370)) gotLine = got->getLabel();
+  chipLabel = dialog_parts::addChipLine(window, CountLabel::CHIPS_HELD, Global::p_chip, 280);
   nextMenu = dialog_parts::addMenu(window);
   eng::MenuItemSprite* next = dialog_parts::makeButton("image/00_btn_next.png", [this](eng::Ref*) {
     click();

@@ -3,6 +3,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "ui/count_label.h"
 
 namespace dialog_parts {
 
@@ -39,6 +40,15 @@ eng::Menu* addMenu(eng::Sprite* window) {
   menu->setPosition(0, 0);
   window->addChild(menu);
   return menu;
+}
+
+CountLabel* addChipLine(eng::Sprite* window, const char* prefix, int value, float y) {
+  CountLabel* label = CountLabel::create(CountLabel::FONT, value);
+  if (!label) return nullptr;
+  label->setFixString(prefix, "");
+  label->setPosition(window->getContentSize().width / 2, y);
+  window->addChild(label);
+  return label;
 }
 
 }  // namespace dialog_parts

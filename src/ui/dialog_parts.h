@@ -7,6 +7,8 @@
 
 #include "engine/types.h"
 
+class CountLabel;
+
 namespace eng {
 class Label;
 class Menu;
@@ -31,5 +33,7 @@ eng::Label* addTitle(eng::Sprite* window, const std::string& text);
 eng::Label* addText(eng::Sprite* window, const std::string& text, float x, float y, float width = 0);
 // A menu at the window's origin holding the buttons, added to the window.
 eng::Menu* addMenu(eng::Sprite* window);
+// A counting line "PREFIX<number>" centred at height y of the window; null when it cannot be made.
+CountLabel* addChipLine(eng::Sprite* window, const char* prefix, int value, float y);
 
 }  // namespace dialog_parts
