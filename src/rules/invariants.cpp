@@ -2,6 +2,7 @@
 // set counters against the set records and the set slots of each hand. Tests and debug builds run it
 // after every step.
 #include <cstdio>
+#include <cstring>
 
 #include "rules/table_model.h"
 
@@ -13,10 +14,8 @@ const char* TableModel::check_invariants() const {
     std::snprintf(msg, sizeof msg, what, a, b);
     return msg;
   };
-  int raw[38] = {};  // tiles in play by code
-  auto add = [&](int c) {
-    if (is_tile(c)) raw[c]++;
-  };
+  int raw[38] = {};  // tiles in play by code; slot 0 collects what is no tile
+  auto add = [&](int c) { raw[is_tile(c) ? c : 0]++; };
   for (int s = 0; s < 2; s++) {
     const int counters[4] = {chi_num[s], pon_num[s], minkan_num[s], ankan_num[s]};
     int m = 0, by_kind[4] = {};
@@ -67,7 +66,10 @@ const char* TableModel::check_invariants() const {
     }
     int size = 3 * m + concealed;
     if (concealed > 0 && size != 13 && size != 14) return fail("seat %d holds %d tiles", s, size);
-    for (int i = 0; i < 40; i++) add(sutehai[s][i]);
+    // Most rivers checked are empty: a test of the whole row first is far cheaper than counting it.
+    static const int kNoRiver[40] = {};
+    if (std::memcmp(sutehai[s], kNoRiver, sizeof kNoRiver) != 0)
+      for (int i = 0; i < 40; i++) add(sutehai[s][i]);
   }
   // Under-indicators are read from the wall at the draw position onward: they never leave the wall.
   for (int i = 0; i < 5; i++)
@@ -75,12 +77,12 @@ const char* TableModel::check_invariants() const {
   // On a table built by hand (no wall dealt) they are tiles like any other.
   for (int i = 0; i < 5 && yama_idx == 0; i++)
     if (is_tile(ura_dora_hyoji[i])) add(ura_dora_hyoji[i]);
-  int plain[35] = {}, in_play = 0;
-  for (int c = 1; c <= 37; c++) {
-    plain[norm(c)] += raw[c];
-    in_play += raw[c];
-  }
-  for (int c = 1; c <= 34; c++)
+  int plain[35], in_play = 0, most = 0;
+  plain[0] = 0;
+  for (int c = 1; c <= 34; c++) plain[c] = raw[c];
+  for (int c = 35; c <= 37; c++) plain[norm(c)] += raw[c];
+  for (int c = 1; c <= 34; c++) in_play += plain[c], most = plain[c] > most ? plain[c] : most;
+  for (int c = 1; c <= 34 && most > 4; c++)
     if (plain[c] > 4) return fail("%d copies of tile %d", plain[c], c);
   for (int c = 35; c <= 37; c++)
     if (raw[c] > tile_set_count(c)) return fail("%d copies of red five %d", raw[c], c);

@@ -31,18 +31,11 @@ bool JsonOut::flush() {
 
 void JsonOut::raw(const char* s) { raw_n(s, std::strlen(s)); }
 
-void JsonOut::raw_n(const char* s, size_t n) {
-  if (len_ + n > cap_) reserve(n);
-  std::memcpy(buf_ + len_, s, n);
-  len_ += n;
-}
-
-void JsonOut::ch(char c) {
-  if (len_ + 1 > cap_) reserve(1);
-  buf_[len_++] = c;
-}
-
 void JsonOut::num(long v) {
+  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
+    ch(static_cast<char>('0' + v));
+    return;
+  }
   char tmp[24];
   int n = 0;
   bool neg = v < 0;

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 class JsonOut {
  public:
   JsonOut();
   ~JsonOut();
   void raw(const char* s);
-  void ch(char c);
+  void ch(char c) {
+    if (len_ + 1 > cap_) reserve(1);
+    buf_[len_++] = c;
+  }
   void num(long v);
   void str(const char* s);  // quoted and escaped
   // "k": (with a comma before it unless first in the object); k is a literal needing no escapes.
@@ -20,7 +24,11 @@ class JsonOut {
     raw_n(k, N - 1);
     raw_n("\": ", 3);
   }
-  void raw_n(const char* s, size_t n);
+  void raw_n(const char* s, size_t n) {
+    if (len_ + n > cap_) reserve(n);
+    std::memcpy(buf_ + len_, s, n);
+    len_ += n;
+  }
   // A literal written as it is, and a literal followed by a number.
   template <size_t N>
   void lit(const char (&s)[N]) {

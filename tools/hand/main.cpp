@@ -6,6 +6,7 @@
 // 13 tiles: the waits are listed. Errors print {"error": "..."} and exit with status 2; output that
 // cannot be written, or cases that cannot be read, end with status 1.
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,17 @@ void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
   out.lit("]}\n");
 }
 
+// Puts back what one case can change. Setting up and judging a hand never touch the wall nor the
+// call candidates (3.3 KB of the 6.8 KB record), so those stay as the fresh table has them.
+void reset_case_fields(TableRecord& t, const TableRecord& fresh) {
+  auto span = [&](size_t from, size_t to) {
+    std::memcpy(reinterpret_cast<char*>(&t) + from, reinterpret_cast<const char*>(&fresh) + from, to - from);
+  };
+  span(0, offsetof(TableRecord, yama));
+  span(offsetof(TableRecord, tehai), offsetof(TableRecord, pon_cand));
+  span(offsetof(TableRecord, act_flag), sizeof(TableRecord));
+}
+
 // Judges one case; 0 when judged, 2 on an error (already printed).
 int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOut& out) {
   rd::HandSpec h;
@@ -66,7 +78,7 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
     print_error(out, err);
     return 2;
   }
-  static_cast<TableRecord&>(t) = fresh;  // every case starts from a fresh table
+  reset_case_fields(t, fresh);  // every case starts from a fresh table
   if (!rd::setup_hand(t, h, err, sizeof err)) {
     print_error(out, err);
     return 2;
