@@ -111,7 +111,7 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
 }
 
 // The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
-// shapes again and again. 128 KB per thread; shapes with more than four readings (or a
+// shapes again and again. 512 KB per thread; shapes with more than four readings (or a
 // count above four) are read each time.
 struct SuitShape {
   unsigned key;         // counts in base 5, plus one (0: empty entry)
@@ -129,8 +129,8 @@ void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable
     suit_reads(c, 0, k0, pair_left, cur, out, nout);
     return;
   }
-  thread_local SuitShape kept[4096];
-  SuitShape& e = kept[(key * 2654435761u) >> 20];
+  thread_local SuitShape kept[16384];
+  SuitShape& e = kept[(key * 2654435761u) >> 18];
   if (e.key == key + 1) {
     for (int i = 0; i < e.n; i++) {
       SuitRead& o = out[nout++];
@@ -168,13 +168,12 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
       continue;
     }
-    int sum = 0;
-    unsigned key = 0;
-    bool over = false;
-    for (int r = 8; r >= 0; r--) {
-      const int v = c[r];
-      sum += v, key = key * 5 + v, over |= v > 4;
-    }
+    // Written out: this runs for every suit of every win test.
+    const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
+    const int sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
+    const unsigned key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
+    // A count of five or more reaches bit 3 once 3 is added.
+    const bool over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
     if (sum % 3 == 1) return;
     if (sum % 3 == 2) {
       if (pair_group >= 0) return;
