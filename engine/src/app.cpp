@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -79,6 +82,12 @@ const std::string& engineStartError() { return g_startError; }
 bool startEngine(const AppConfig& config) {
   if (g_started) return true;
   g_startError.clear();
+#if defined(__GLIBC__)
+  // Pictures are big buffers that come and go with the screens: kept out of the heap (a fixed limit,
+  // not one that grows with every picture freed), a freed picture goes back to the system at once
+  // instead of staying in the process for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (config.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

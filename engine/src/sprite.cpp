@@ -88,12 +88,13 @@ void Sprite::setFlipped(bool x, bool y) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-  if (texture != texture_) markChanged();
+  const Rect whole = texture ? Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect::ZERO;
+  if (texture != texture_ || whole != rect_) markChanged();
   if (texture) texture->retain();
   if (texture_) texture_->release();
   texture_ = texture;
   if (texture_) {
-    rect_ = Rect(0, 0, float(texture_->getPixelsWide()), float(texture_->getPixelsHigh()));
+    rect_ = whole;
     setContentSize(rect_.size);
   } else {
     rect_ = Rect::ZERO;

@@ -42,7 +42,8 @@ SDL_Renderer* createSoftware(SDL_Window* window) {
 void logChosen(SDL_Renderer* renderer, const char* why) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
-    log("renderer %s%s (%s)", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "", why);
+    log("renderer %s%s (%s)", info.name,
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE) ? " with vsync" : "", why);
 }
 
 // A graphics device the kernel knows of: without one OpenGL can only draw on the processor, and

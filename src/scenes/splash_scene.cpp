@@ -28,6 +28,7 @@
 #include "scenes/bobbing.h"
 #include "scenes/splash_dialogs.h"
 #include "scenes/title_scene.h"
+#include "ui/back_key.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool SplashScene::init() {
   eng::Size size = eng::Director::getInstance()->getVisibleSize();
   eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), size.width, size.height);
   if (white) addChild(white, -1);
+  back_key::install(this, nullptr);  // Escape and Enter answer the update and error dialogs
   if (Global::relogin_flag) {
     showLoading();
     return true;

@@ -25,6 +25,7 @@
 #include "scenes/home_scene.h"
 #include "scenes/login_bonus_scene.h"
 #include "scenes/title_dialogs.h"
+#include "ui/back_key.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool TitleScene::init() {
   eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
 
   addChild(menu_, 10);
+  back_key::install(this, nullptr);  // Escape and Enter close the welcome, the notices and the present
   banners::showBoth();
   SoundManager::getInstance()->playBgm(SoundManager::BGM_TITLE);
 

@@ -252,3 +252,22 @@ TEST_F(SplashTest, ClosingTheWindowDuringLoadingEndsCleanly) {
 }
 
 }  // namespace
+
+TEST_F(SplashTest, EnterAndEscapeAnswerTheSplashDialogs) {
+  // Enter presses the error dialog's next button.
+  useNoServer();
+  startSplash();
+  ASSERT_TRUE(stepUntil([] { return dialog<ModalHttpError>() != nullptr; }));
+  eng::Headless::stepSeconds(0.5f);  // the pop-in
+  eng::Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  ASSERT_TRUE(reachTitle());
+}
+
+TEST_F(SplashTest, EscapeClosesTheUpdateOfferAndTheTitleFollows) {
+  startServer();
+  startSplash();
+  ASSERT_TRUE(stepUntil([] { return dialog<ModalHttpCheck>() != nullptr; }));
+  eng::Headless::stepSeconds(0.5f);
+  eng::Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
+  ASSERT_TRUE(reachTitle());
+}

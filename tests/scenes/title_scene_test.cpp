@@ -248,3 +248,14 @@ TEST_F(TitleTest, TheBackgroundStopsTheTitleAndMovesAnOpenShare) {
 }
 
 }  // namespace
+
+TEST_F(TitleTest, EscapeClosesTheWelcomeAndEnterIsHarmlessWithoutADialog) {
+  openTitle();
+  ASSERT_NE(dialog<ModalInfomation>(), nullptr);
+  eng::Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
+  eng::Headless::step(2);
+  EXPECT_EQ(dialog<ModalInfomation>(), nullptr);
+  eng::Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  eng::Headless::step(2);
+  EXPECT_NE(TitleScene::fromScene(running()), nullptr);
+}

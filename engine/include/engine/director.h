@@ -1,7 +1,8 @@
 // The director: owns the running scene and the frame. Each frame runs, in order: input -> the
-// main-thread queue -> scheduler (updates, timers) -> actions -> scene changes -> drawing -> the
-// autorelease pool drain. The design resolution is 1920 x 1080, origin lower-left, y up, shown whole
-// in the window (aspect kept, letterbox bars).
+// main-thread queue -> scheduler (updates, timers) -> actions -> scene changes -> the autorelease pool
+// drain -> drawing, which the window does only when something on show changed (nodes mark it). The
+// design resolution is 1920 x 1080, origin lower-left, y up, shown whole in the window (aspect kept,
+// letterbox bars).
 #pragma once
 
 #include <cstdint>
