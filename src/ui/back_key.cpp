@@ -65,6 +65,15 @@ bool pressDefaultOnTopDialog(eng::Node* root) {
   ModalLayer* top = root ? topModal(root) : nullptr;
   if (!top) return false;
   std::vector<eng::MenuItem*> buttons = own_buttons(top);
+  // A button that goes on (yes, next, start, buy) beats one added before it (cancel, the roster, the shop).
+  static const char* const kGoOn[] = {"image/00_btn_yes.png", "image/00_btn_next.png", "image/02_btn_start.png",
+                                      "image/00_btn_done.png"};
+  for (eng::MenuItem* item : buttons)
+    for (const char* picture : kGoOn)
+      if (picture_of(item) == picture) {
+        item->activate();
+        return true;
+      }
   if (!buttons.empty()) buttons.front()->activate();
   return true;
 }

@@ -128,3 +128,24 @@ TEST_F(BackKeyTest, OtherKeysDoNothing) {
 }
 
 }  // namespace
+
+TEST_F(BackKeyTest, EnterPrefersTheButtonThatGoesOnToOneAddedBeforeIt) {
+  // As on the start question (cancel added first) and the opponent choice (the roster first).
+  const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+      {{"image/00_btn_cancel.png", "image/02_btn_start.png"}, "image/02_btn_start.png"},
+      {{"image/00_btn_cancel.png", "image/00_btn_done.png"}, "image/00_btn_done.png"},
+      {{"image/02_btn_04.png", "image/00_btn_next.png"}, "image/00_btn_next.png"},
+      {{"image/00_btn_no.png", "image/00_btn_yes.png"}, "image/00_btn_yes.png"},
+      {{"image/02_btn_minus.png", "image/02_btn_plus.png"}, "image/02_btn_minus.png"},  // none goes on: the first
+  };
+  for (const auto& [pictures, expected] : cases) {
+    PlainDialog* d = openFirst();
+    std::string pressed;
+    eng::Menu* menu = dialog_parts::addMenu(d->window);
+    for (const char* picture : pictures)
+      menu->addItem(dialog_parts::makeButton(picture, [&pressed, picture](eng::Ref*) { pressed = picture; }));
+    Headless::pressKey(eng::KeyCode::KEY_ENTER);
+    EXPECT_EQ(pressed, expected) << pictures.front();
+    d->removeFromParent();
+  }
+}
