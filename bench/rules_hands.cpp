@@ -134,6 +134,13 @@ void BM_JudgedHand(benchmark::State& st) {
 }
 BENCHMARK(BM_JudgedHand);
 
+// What each_hand itself costs: laying the next hand onto the table, judging nothing. The judged
+// figures above include it.
+void BM_LayOnly(benchmark::State& st) {
+  each_hand(st, complete_hands(), [](Prepared& p) { return p.t.tehai[p.h.seat][13]; });
+}
+BENCHMARK(BM_LayOnly);
+
 // The win test on a complete hand (every reading weighed, the best one kept).
 void BM_WinTestComplete(benchmark::State& st) {
   each_hand(st, complete_hands(), [](Prepared& p) { return win_test(p, p.t.tehai[p.h.seat][13]); });

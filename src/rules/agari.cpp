@@ -13,6 +13,11 @@ using namespace rd;
 namespace {
 
 const int kOrphans[13] = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
+constexpr unsigned long long kOrphanBits = [] {
+  unsigned long long m = 0;
+  for (int k : kOrphans) m |= 1ULL << k;
+  return m;
+}();
 
 bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
@@ -21,9 +26,10 @@ bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_s
 int own_set_fu(const int* set_key, const int* set_kind) {
   int fu = 0;
   for (int k = 0; k < 4; k++) {
-    const int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
     const int kind = set_kind[k];
-    if (kind >= 1 && kind <= 3) fu += (kind == 1 ? 2 : kind == 2 ? 8 : 16) * (yaochu ? 2 : 1);
+    if (kind < 1 || kind > 3) continue;
+    const int key = set_key[k], yaochu = key >= 28 || key % 9 < 2;
+    fu += (kind == 1 ? 2 : kind == 2 ? 8 : 16) * (yaochu ? 2 : 1);
   }
   return fu;
 }
@@ -675,7 +681,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     int n = norm(c);
     tehai_work_a[i] = n;
     chk_cnt[n]++;
-    if (n > 0) kinds |= 1ULL << (n - 1);
+    kinds |= (1ULL << n) >> 1;  // nothing for the empty code 0
   }
   int win_tile = ron < 2 ? extra : tiles[13];
   // The kinds present, ascending: every reading's counts stay zero for the others.
@@ -693,8 +699,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   nokori_pending = 0;
 
   // 3. Nine kinds.
-  int orphans = 0;
-  for (int k : kOrphans) orphans += chk_cnt[k + 1] > 0;
+  const int orphans = std::popcount(kinds & kOrphanBits);
   if (kyushu[seat] != 2)
     kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
 

@@ -50,19 +50,22 @@ const char* TableModel::check_invariants() const {
     if (by_kind[0] != chi_num[s] || by_kind[1] != pon_num[s] || by_kind[2] != minkan_num[s] ||
         by_kind[3] != ankan_num[s])
       return fail("seat %d: set counters disagree with the set records", s, 0);
+    // Tiles first, then only empty slots: counted without a branch per slot.
     int concealed = 0;
-    bool gap = false;
+    bool gap = false, slots_ok = true;
     for (int i = 3 * m; i < 14; i++) {
-      int c = tehai[s][i];
-      if (is_tile(c)) {
-        if (gap) return fail("seat %d: a tile after an empty slot (%d)", s, i);
-        concealed++;
-        add(c);
-      } else if (c == TILE_NONE || c == 0) {
-        gap = true;
-      } else {
-        return fail("seat %d: slot %d holds no tile code", s, i);
-      }
+      const int c = tehai[s][i];
+      const bool tile = is_tile(c);
+      slots_ok &= tile ? !gap : (c == TILE_NONE || c == 0);
+      gap |= !tile;
+      concealed += tile;
+      raw[tile ? c : 0]++;
+    }
+    for (int i = 3 * m, empty = 0; i < 14 && !slots_ok; i++) {  // name the first slot out of place
+      const int c = tehai[s][i];
+      if (is_tile(c) && empty) return fail("seat %d: a tile after an empty slot (%d)", s, i);
+      if (c == TILE_NONE || c == 0) empty = 1;
+      else if (!is_tile(c)) return fail("seat %d: slot %d holds no tile code", s, i);
     }
     int size = 3 * m + concealed;
     if (concealed > 0 && size != 13 && size != 14) return fail("seat %d holds %d tiles", s, size);

@@ -55,14 +55,22 @@ bool parse_tiles(const char* text, int* out, int max, int* count, char* err, siz
         std::snprintf(err, err_len, "suit letter '%c' at position %d has no digits before it", ch, i + 1);
         return false;
       }
-      for (int k = 0; k < digits; k++) {
-        int c = code_of(ch, out[n + k]);
-        if (c < 0) {
-          std::snprintf(err, err_len, "'%d' at position %d is no honour tile (z takes 1 to 7)", out[n + k],
-                        run_start + k + 1);
-          return false;
+      if (ch == 'z') {
+        for (int k = 0; k < digits; k++) {
+          int c = code_of(ch, out[n + k]);
+          if (c < 0) {
+            std::snprintf(err, err_len, "'%d' at position %d is no honour tile (z takes 1 to 7)", out[n + k],
+                          run_start + k + 1);
+            return false;
+          }
+          out[n + k] = c;
         }
-        out[n + k] = c;
+      } else {  // every digit of a suit is a tile: 0 its red five
+        const int suit = ch == 'm' ? 0 : ch == 'p' ? 1 : 2;
+        for (int k = 0; k < digits; k++) {
+          const int d = out[n + k];
+          out[n + k] = d == 0 ? 35 + suit : 9 * suit + d;
+        }
       }
       n += digits;
       digits = 0;

@@ -1,5 +1,7 @@
 // Points of a scored win: the fu/han line (or the yakuman name) for the result screen, the limit
 // class, and the amount the loser pays the winner, read from the point table.
+#include <cstring>
+
 #include "rules/points.h"
 #include "rules/table_model.h"
 
@@ -7,7 +9,10 @@ namespace {
 
 // Appends text to a fixed buffer; returns the new end.
 char* put(char* p, const char* end, const char* s) {
-  while (*s && p < end) *p++ = *s++;
+  size_t n = std::strlen(s);
+  if (n > static_cast<size_t>(end - p)) n = static_cast<size_t>(end - p);
+  std::memcpy(p, s, n);
+  p += n;
   *p = 0;
   return p;
 }

@@ -4,6 +4,7 @@
 // a two-sided, closed or edge wait. A triplet the claimed winning tile completes is an open one; three
 // of a kind held before the claim stay concealed. The reading worth the most wins: a yakuman above
 // every counted hand, then points, han and fu; the first one found stays on a tie.
+#include <bit>
 #include <cstring>
 
 #include "rules/table_model.h"
@@ -110,7 +111,7 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
 }
 
 // The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
-// shapes again and again. 128 KB per thread; shapes with more than four readings (or a
+// shapes again and again. 512 KB per thread; shapes with more than four readings (or a
 // count above four) are read each time.
 struct SuitShape {
   unsigned key;         // counts in base 5, plus one (0: empty entry)
@@ -120,24 +121,21 @@ struct SuitShape {
   signed char g[4][4];  // per reading: rank * 2 (+1 a triplet)
 };
 
-void suit_reads_kept(int* c, int k0, bool pair_left, SuitRead* out, int& nout) {
-  unsigned key = 0;
-  bool keepable = true;
-  for (int r = 8; r >= 0; r--) key = key * 5 + c[r], keepable &= c[r] <= 4;
-  SuitRead cur;
-  cur.pair = -1, cur.n = 0;
+// key: the counts in base 5 (rank 1 lowest), keepable: no count above four.
+void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable, SuitRead* out, int& nout) {
+  SuitRead cur = {-1, 0, {}};
   if (!keepable) {
     suit_reads(c, 0, k0, pair_left, cur, out, nout);
     return;
   }
-  thread_local SuitShape kept[4096];
-  SuitShape& e = kept[(key * 2654435761u) >> 20];
+  thread_local SuitShape kept[16384];
+  SuitShape& e = kept[(key * 2654435761u) >> 18];
   if (e.key == key + 1) {
     for (int i = 0; i < e.n; i++) {
       SuitRead& o = out[nout++];
       o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
       o.n = e.sets[i];
-      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
+      for (int j = 0; j < 4; j++) o.g[j] = k0 * 2 + e.g[i][j];  // all four: no branch on the count
     }
     return;
   }
@@ -156,32 +154,42 @@ void suit_reads_kept(int* c, int k0, bool pair_left, SuitRead* out, int& nout) {
 
 // Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
 // ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
-// a triplet of its own kind (five of a kind) is no split.
+// a triplet of its own kind (five of a kind) is no split. present_bits: bit k set for every kind k
+// that base may hold (a kind without its bit is known to be empty).
 template <class Fn>
-void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
-  SuitRead reads[4][8];
+void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, Fn&& fn) {
+  SuitRead reads[4][8];  // only the sets below each reading's n are read
   int nreads[4] = {};
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
-    int sum = 0;
-    for (int r = 0; r < 9; r++) sum += c[r];
+    if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
+      reads[s][0] = {-1, 0, {}}, nreads[s] = 1;
+      continue;
+    }
+    // Written out: this runs for every suit of every win test.
+    const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
+    const int sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
+    const unsigned key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
+    // A count of five or more reaches bit 3 once 3 is added.
+    const bool over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
     if (sum % 3 == 1) return;
     if (sum % 3 == 2) {
       if (pair_group >= 0) return;
       pair_group = s;
     }
     if (sum == 0) {
-      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      reads[s][0] = {-1, 0, {}}, nreads[s] = 1;
       continue;
     }
-    suit_reads_kept(c, 9 * s, sum % 3 == 2, reads[s], nreads[s]);
+    suit_reads_kept(c, 9 * s, sum % 3 == 2, key, !over, reads[s], nreads[s]);
     if (nreads[s] == 0) return;
   }
   SuitRead& h = reads[3][0];
-  h.pair = -1, h.n = 0;
+  h = {-1, 0, {}};
   nreads[3] = 1;
-  for (int k = 27; k < 34; k++) {
+  for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
+    const int k = 27 + std::countr_zero(m);
     if (base[k] == 0) continue;
     if (base[k] == 3 && h.n < 4) {
       h.g[h.n++] = k * 2 + 1;
@@ -193,7 +201,7 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
     }
   }
   if (pair_group < 0) return;
-  int sets[16];
+  int sets[16];  // at most four sets (14 tiles), and three slots past them written over
   for (int a = 0; a < nreads[0]; a++)
     for (int b = 0; b < nreads[1]; b++)
       for (int c = 0; c < nreads[2]; c++) {
@@ -202,11 +210,13 @@ void each_reading(int* base, unsigned long long own_tri, Fn&& fn) {
         if (own_tri >> pk & 1) continue;
         int n = 0;
         bool five = false;
-        for (const SuitRead* p : parts)
-          for (int i = 0; i < p->n; i++) {
-            five |= p->g[i] == pk * 2 + 1;
-            sets[n++] = p->g[i];
+        for (const SuitRead* p : parts) {  // four slots each, the count decides how many are kept
+          for (int i = 0; i < 4; i++) {
+            five |= (i < p->n) & (p->g[i] == pk * 2 + 1);
+            sets[n + i] = p->g[i];
           }
+          n += p->n;
+        }
         if (!five && !fn(pk, sets, n)) return;
       }
 }
@@ -253,7 +263,7 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
   for (int k = 0; k < 34 && !five && own_tri; k++) five = (own_tri >> k & 1) && base[k] >= 2;
   if (five) {
     bool found_one = false;
-    each_reading(base, own_tri, [&](int, const int*, int) {
+    each_reading(base, ~0ULL, own_tri, [&](int, const int*, int) {
       found_one = true;
       return false;
     });
@@ -316,13 +326,14 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
     }
   }
   for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1, false);
-  for (int s = 0; s < 3 && jyun_start_num >= 3; s++) {
-    int got = 0;
+  if (jyun_start_num >= 3) {  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2
+    unsigned got = 0;
     for (int j = 0; j < jyun_start_num; j++) {
       const int v = jyun_start[j];
-      got |= (v == 9 * s) | (v == 9 * s + 3) << 1 | (v == 9 * s + 6) << 2;
+      if (v >= 0 && v < 27 && v % 3 == 0) got |= 1u << (v / 9 * 3 + v % 9 / 3);
     }
-    if (got == 7) ittsu_flag = 1;
+    for (int s = 0; s < 3; s++)
+      if ((got >> (3 * s) & 7) == 7) ittsu_flag = 1;
   }
 }
 
@@ -373,9 +384,9 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   int base[40];
   std::memcpy(base, chk_cnt + 1, sizeof base);
   if (!own_sets_off(base, set_key, set_kind)) return false;
-  for (int k = 34; k < 40; k++)
+  for (int k = 34; k < 40 && (present_bits >> 34); k++)
     if (base[k]) return false;
-  each_reading(base, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
+  each_reading(base, present_bits, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
     build_split(seat, pk, set_fu, set_key, set_kind, f, n);
     const int fu = hu[seat], anko = anko_num;

@@ -2,7 +2,7 @@
 
 namespace rd {
 
-static const char* const kYakuNames[46] = {
+const char* const kYakuNames[46] = {
     "",
     "立直",            // 1
     "一発",            // 2
@@ -53,7 +53,5 @@ static const char* const kYakuNames[46] = {
 
 const char* const YAKU_NAME_CHIHOU = "地和";
 const char* const YAKU_NAME_RENHOU = "人和";
-
-const char* yaku_name(int j) { return j >= 1 && j <= 45 ? kYakuNames[j] : ""; }
 
 }  // namespace rd

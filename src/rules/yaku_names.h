@@ -4,8 +4,11 @@
 
 namespace rd {
 
+// The names by yaku number, "" at 0.
+extern const char* const kYakuNames[46];
+
 // Name of yaku number j (1..45); "" outside.
-const char* yaku_name(int j);
+inline const char* yaku_name(int j) { return j >= 1 && j <= 45 ? kYakuNames[j] : ""; }
 
 // The two other names yaku 43 is shown with: earthly win and human win.
 extern const char* const YAKU_NAME_CHIHOU;

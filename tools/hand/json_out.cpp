@@ -53,15 +53,15 @@ void JsonOut::str(const char* s) {
   *p++ = '"';
   for (size_t i = 0; i < n; i++) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == '"' || c == '\\') {
+    if (c >= 0x20 && c != '"' && c != '\\') {  // the usual byte first: copied as it is
+      *p++ = static_cast<char>(c);
+    } else if (c == '"' || c == '\\') {
       *p++ = '\\';
       *p++ = static_cast<char>(c);
-    } else if (c < 0x20) {
+    } else {  // a control byte
       static const char hex[] = "0123456789abcdef";
       *p++ = '\\', *p++ = 'u', *p++ = '0', *p++ = '0';
       *p++ = hex[c >> 4], *p++ = hex[c & 15];
-    } else {
-      *p++ = static_cast<char>(c);
     }
   }
   *p++ = '"';
