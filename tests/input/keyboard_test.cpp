@@ -48,6 +48,9 @@ TEST_F(InputTest, AHandPlayedByKeysAloneThroughAKongRiichiAndAWin) {
   ASSERT_TRUE(frameUntil([t] { return t->agari_flg == 2; }));
   key(KeyCode::KEY_A);  // the win
   EXPECT_EQ(t->agari_kakutei, 1);
+  EXPECT_TRUE(t->key_marks.front()->isVisible());
+  tap(face(t, 3));  // a click, even one a tile takes, puts the marks away
+  EXPECT_FALSE(t->key_marks.front()->isVisible());
   ASSERT_TRUE(frameUntil([t] { return t->result_btn->isVisible() && t->yaku_line >= 11; }, 3000));
   key(KeyCode::KEY_ENTER);  // the result leads on
   EXPECT_EQ(t->result_continued, 1);
