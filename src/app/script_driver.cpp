@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,10 @@
 namespace rd {
 
 namespace {
+
+// Ctrl-C or a kill while a script runs: it stops at the next frame, its profile saved, status 1.
+volatile std::sig_atomic_t g_stop = 0;
+void on_stop(int) { g_stop = 1; }
 
 bool parse_float(const std::string& s, float& out) {
   if (s.empty()) return false;
@@ -331,6 +336,10 @@ bool run_until(const ScriptCommand& c) {
   const auto start = std::chrono::steady_clock::now();
   const bool button = c.file.find('/') != std::string::npos;
   for (long f = 0; button ? !has_button(c.file) : !showing(c.file); f++) {
+    if (g_stop) {
+      std::fprintf(stderr, "riichi-duel: line %d: stopped by a signal\n", c.line);
+      return false;
+    }
     if (f >= frames) {
       if (button)
         std::fprintf(stderr, "riichi-duel: line %d: no button %s after %g s; visible: %s\n", c.line, c.file.c_str(),
@@ -445,6 +454,10 @@ int runScript(const std::string& file, const MatchModes& modes) {
     std::fprintf(stderr, "riichi-duel: the engine cannot start headless\n");
     return 1;
   }
+  // Taken from the engine's handlers, which only ask a window loop to end.
+  g_stop = 0;
+  std::signal(SIGINT, on_stop);
+  std::signal(SIGTERM, on_stop);
   table_sound_mute(true);
   Global::loadData();
   if (modes.seeded) seed_random(modes.seed);
@@ -459,6 +472,11 @@ int runScript(const std::string& file, const MatchModes& modes) {
   }
   for (const ScriptCommand& c : commands) {
     if (status != 0) break;
+    if (g_stop) {
+      std::fprintf(stderr, "riichi-duel: line %d: stopped by a signal\n", c.line);
+      status = 1;
+      break;
+    }
     if (!run_command(c)) status = 1;
   }
   Global::saveData();
