@@ -87,10 +87,12 @@ bool MainScene::init() {
 
 void MainScene::onEnter() {
   eng::Layer::onEnter();
+  mouse_watch_r(true);
   eng::Director::getInstance()->setStepsPerFrame(play_speed::get());
 }
 
 void MainScene::onExit() {
+  mouse_watch_r(false);
   hand_history::tableEnded(this);
   eng::Director::getInstance()->setStepsPerFrame(1);
   eng::Layer::onExit();

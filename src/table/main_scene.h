@@ -361,8 +361,10 @@ class MainScene : public eng::Layer, public TableModel {
   void keys_setup_r();
   void table_key_r(eng::KeyCode code);
   void key_marks_show_r(bool show);
+  void mouse_watch_r(bool on);  // the listener that puts the marks away on a click, while on screen
   std::vector<eng::Label*> key_marks;  // children of their buttons
   bool key_mode = false;               // a key was used last
+  eng::EventListener* mouse_listener = nullptr;  // hides the key marks on a click (removed at onExit)
   // Registers one listener on `node`; `action` runs on touch-began when `on_began`, else on touch-ended.
   void touch_listen_r(eng::Node* node, std::function<void()> action, bool on_began);
   // The handlers, one per sprite.

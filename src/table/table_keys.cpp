@@ -40,15 +40,6 @@ void MainScene::keys_setup_r() {
     keys->onKeyPressed = [this](KeyCode code, eng::Event*) { table_key_r(code); };
     eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
   }
-  // The mouse back in use: the key marks go. Asked before every sprite, it never claims the touch.
-  auto* mouse = eng::EventListenerTouchOneByOne::create();
-  if (mouse && tap_area) {
-    mouse->onTouchBegan = [this](eng::Touch*, eng::Event*) {
-      key_marks_show_r(false);
-      return false;
-    };
-    eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(mouse, this);
-  }
   // The marks: a key's name in each button's upper right corner.
   const std::pair<eng::Sprite*, const char*> marks[] = {
       {reach_btn, "Space"}, {chi_btn, "C"},      {pon_btn, "P"},       {kan_btn, "K"},      {agari_btn, "A"},
@@ -65,6 +56,25 @@ void MainScene::keys_setup_r() {
     button->addChild(mark, 1);
     key_marks.push_back(mark);
   }
+}
+
+void MainScene::mouse_watch_r(bool on) {
+  eng::EventDispatcher* dispatcher = eng::EventDispatcher::getInstance();
+  if (mouse_listener) {
+    dispatcher->removeEventListener(mouse_listener);
+    mouse_listener = nullptr;
+  }
+  if (!on) return;
+  // The mouse back in use: the key marks go. Asked before every sprite (a fixed priority below the
+  // scene's), it never claims the touch; it lives while the table is on the screen.
+  auto* mouse = eng::EventListenerTouchOneByOne::create();
+  if (!mouse) return;
+  mouse->onTouchBegan = [this](eng::Touch*, eng::Event*) {
+    key_marks_show_r(false);
+    return false;
+  };
+  dispatcher->addEventListenerWithFixedPriority(mouse, -1);
+  mouse_listener = mouse;
 }
 
 void MainScene::key_marks_show_r(bool show) {

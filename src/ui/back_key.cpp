@@ -1,5 +1,7 @@
 #include "ui/back_key.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,16 @@ bool pressDefaultOnTopDialog(eng::Node* root) {
 void install(eng::Node* owner, std::function<void()> onScene) {
   auto* listener = eng::EventListenerKeyboard::create();
   if (!owner || !listener) return;
-  listener->onKeyReleased = [owner, onScene = std::move(onScene)](eng::KeyCode code, eng::Event*) {
+  // A key acts when it comes up, and only on what was on top when it went down: Enter that opens a
+  // dialog on the way down (the table's result screen opens the run question) must not also answer it.
+  auto downOn = std::make_shared<std::map<eng::KeyCode, ModalLayer*>>();
+  listener->onKeyPressed = [owner, downOn](eng::KeyCode code, eng::Event*) { (*downOn)[code] = topModal(owner); };
+  listener->onKeyReleased = [owner, downOn, onScene = std::move(onScene)](eng::KeyCode code, eng::Event*) {
+    auto down = downOn->find(code);
+    if (down == downOn->end()) return;  // its press went to another scene
+    const bool same = down->second == topModal(owner);
+    downOn->erase(down);
+    if (!same) return;
     if (code == eng::KeyCode::KEY_ENTER) {
       pressDefaultOnTopDialog(owner);
       return;

@@ -2,6 +2,7 @@
 // discard, a self-drawn win and the result screen; then the dialogs after it answer Enter and Escape.
 #include "engine/headless.h"
 #include "input_fixture.h"
+#include "result/continuation_dialogs.h"
 #include "support/kept_shots.h"
 #include "ui/modal_layer.h"
 
@@ -47,9 +48,18 @@ TEST_F(InputTest, AHandPlayedByKeysAloneThroughAKongRiichiAndAWin) {
   ASSERT_TRUE(frameUntil([t] { return t->agari_flg == 2; }));
   key(KeyCode::KEY_A);  // the win
   EXPECT_EQ(t->agari_kakutei, 1);
+  EXPECT_TRUE(t->key_marks.front()->isVisible());
+  tap(face(t, 3));  // a click, even one a tile takes, puts the marks away
+  EXPECT_FALSE(t->key_marks.front()->isVisible());
   ASSERT_TRUE(frameUntil([t] { return t->result_btn->isVisible() && t->yaku_line >= 11; }, 3000));
   key(KeyCode::KEY_ENTER);  // the result leads on
   EXPECT_EQ(t->result_continued, 1);
+  // The next Enter opens the run question, which the same key must not answer as well (staking the
+  // run unasked).
+  frame(5);
+  key(KeyCode::KEY_ENTER);
+  frame(5);
+  EXPECT_NE(dynamic_cast<ModalMainResult*>(topModal(t)), nullptr);
 }
 
 TEST_F(InputTest, DialogsAnswerEnterAndEscape) {
