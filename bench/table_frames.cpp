@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 #include "rules/random.h"
 #include "table/autoplay.h"
 #include "table/main_scene.h"
@@ -122,6 +123,47 @@ MainScene* waitingTable(unsigned seed) {
   return t;
 }
 
+// The fullest table a hand can show, set up on a played one (the bot rarely calls, so no played hand
+// has calls on both sides): three full river rows each with a sideways riichi tile, two sets on each
+// side, the waits of a raised tile with their band, and riichi, kan and cancel offered.
+MainScene* stagedBusiestTable(unsigned seed) {
+  MainScene* t = waitingTable(seed);
+  if (!t) return nullptr;
+  for (int seat = 0; seat < 2; seat++) {
+    for (int n = 0; n < 30; n++) {
+      t->sutehai[seat][n] = 1 + (n * 7 + seat * 3) % 34;
+      t->sute_cnt[seat] = n + 1;
+    }
+    t->riichi_tile_idx[seat] = 0;
+    for (int n = 0; n < 30; n++) {
+      t->river_place_r(seat, n);
+      for (int g : {seat == 0 ? TAG_P_SUTE : TAG_C_SUTE, seat == 0 ? TAG_P_SUTE_FACE : TAG_C_SUTE_FACE}) {
+        auto* sprite = static_cast<eng::Sprite*>(t->getChildByTag(t->tag_base[g] + n));
+        if (!sprite) continue;
+        if (g == TAG_P_SUTE_FACE || g == TAG_C_SUTE_FACE) sprite->setTextureRect(MainScene::face_rect(t->sutehai[seat][n]));
+        sprite->setVisible(true);
+      }
+    }
+    // Two sets: a pung and a chow, their tiles in the hand's set slots.
+    const int sets[2][3] = {{28, 28, 28}, {3, 4, 5}};
+    for (int k = 0; k < 2; k++) {
+      for (int j = 0; j < 3; j++) t->naki_tiles[seat][k][j] = t->tehai[seat][3 * k + j] = sets[k][j] + seat * 9;
+      t->naki_tiles[seat][k][3] = 0;
+      t->naki_kind[seat][k] = k == 0 ? 1 : 0;
+      t->naki_hai[seat][k] = sets[k][0] + seat * 9;
+    }
+    t->pon_num[seat] = 1;
+    t->chi_num[seat] = 1;
+    t->tehai_layout_r(seat);
+  }
+  for (eng::Sprite* stick : t->reach_bou_sprite) stick->setVisible(true);
+  for (eng::Sprite* b : {t->reach_btn, t->kan_btn, t->cancel_btn}) b->setVisible(true);
+  t->btn_frame->setVisible(true);
+  autoplayTap(t->getChildByTag(t->tag_base[TAG_P_HAI_FACE] + 13));  // raises the drawn tile: its waits show
+  eng::Director::getInstance()->stepFrame(eng::Director::kFrameTime);
+  return t;
+}
+
 // Draws the table as the window would when its picture changed.
 void drawFrames(benchmark::State& state, MainScene* t) {
   if (!t) {
@@ -156,6 +198,12 @@ long residentKb() {
 static void BM_BusiestTableFrame(benchmark::State& state) {
   startEngine();
   drawFrames(state, busiestTable(seedsOf("busy").at(std::size_t(state.range(0)))));
+  eng::Headless::shutdown();
+}
+
+static void BM_StagedBusiestTableFrame(benchmark::State& state) {
+  startEngine();
+  drawFrames(state, stagedBusiestTable(seedsOf("busy").at(std::size_t(state.range(0)))));
   eng::Headless::shutdown();
 }
 
@@ -201,6 +249,7 @@ static void BM_RssAfter100Hands(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusiestTableFrame)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StagedBusiestTableFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultScreenFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleTableCpuOver5s)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RssAfter100Hands)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -123,7 +123,8 @@ struct SuitShape {
 
 // key: the counts in base 5 (rank 1 lowest), keepable: no count above four.
 void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable, SuitRead* out, int& nout) {
-  SuitRead cur = {-1, 0, {}};
+  SuitRead cur;
+  cur.pair = -1, cur.n = 0;
   if (!keepable) {
     suit_reads(c, 0, k0, pair_left, cur, out, nout);
     return;
@@ -135,7 +136,7 @@ void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable
       SuitRead& o = out[nout++];
       o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
       o.n = e.sets[i];
-      for (int j = 0; j < 4; j++) o.g[j] = k0 * 2 + e.g[i][j];  // all four: no branch on the count
+      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
     }
     return;
   }
@@ -158,13 +159,13 @@ void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable
 // that base may hold (a kind without its bit is known to be empty).
 template <class Fn>
 void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, Fn&& fn) {
-  SuitRead reads[4][8];  // only the sets below each reading's n are read
+  SuitRead reads[4][8];
   int nreads[4] = {};
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
     if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
-      reads[s][0] = {-1, 0, {}}, nreads[s] = 1;
+      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
       continue;
     }
     // Written out: this runs for every suit of every win test.
@@ -179,14 +180,14 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       pair_group = s;
     }
     if (sum == 0) {
-      reads[s][0] = {-1, 0, {}}, nreads[s] = 1;
+      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
       continue;
     }
     suit_reads_kept(c, 9 * s, sum % 3 == 2, key, !over, reads[s], nreads[s]);
     if (nreads[s] == 0) return;
   }
   SuitRead& h = reads[3][0];
-  h = {-1, 0, {}};
+  h.pair = -1, h.n = 0;
   nreads[3] = 1;
   for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
     const int k = 27 + std::countr_zero(m);
@@ -201,7 +202,7 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
     }
   }
   if (pair_group < 0) return;
-  int sets[16];  // at most four sets (14 tiles), and three slots past them written over
+  int sets[16];
   for (int a = 0; a < nreads[0]; a++)
     for (int b = 0; b < nreads[1]; b++)
       for (int c = 0; c < nreads[2]; c++) {
@@ -210,13 +211,11 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
         if (own_tri >> pk & 1) continue;
         int n = 0;
         bool five = false;
-        for (const SuitRead* p : parts) {  // four slots each, the count decides how many are kept
-          for (int i = 0; i < 4; i++) {
-            five |= (i < p->n) & (p->g[i] == pk * 2 + 1);
-            sets[n + i] = p->g[i];
+        for (const SuitRead* p : parts)
+          for (int i = 0; i < p->n; i++) {
+            five |= p->g[i] == pk * 2 + 1;
+            sets[n++] = p->g[i];
           }
-          n += p->n;
-        }
         if (!five && !fn(pk, sets, n)) return;
       }
 }

@@ -84,7 +84,7 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
 
   // Red fives held.
   f.aka = 0;
-  for (int i = 0; i < 14; i++) f.aka += (i >= 3 * sets) & is_red(tiles[i]);  // a fixed count: no branch
+  for (int i = 3 * sets; i < 14; i++) f.aka += is_red(tiles[i]);
   for (int k = 0; k < sets && k < 4; k++)
     for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
 
