@@ -76,7 +76,8 @@ bool TitleScene::init() {
   eng::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
 
   addChild(menu_, 10);
-  back_key::install(this, nullptr);  // Escape and Enter close the welcome, the notices and the present
+  // Escape and Enter close the welcome, the notices and the present; Enter on the bare title starts.
+  back_key::install(this, nullptr, [this] { onTitleTap(); });
   banners::showBoth();
   SoundManager::getInstance()->playBgm(SoundManager::BGM_TITLE);
 

@@ -80,21 +80,22 @@ bool pressDefaultOnTopDialog(eng::Node* root) {
   return true;
 }
 
-void install(eng::Node* owner, std::function<void()> onScene) {
+void install(eng::Node* owner, std::function<void()> onScene, std::function<void()> onEnter) {
   auto* listener = eng::EventListenerKeyboard::create();
   if (!owner || !listener) return;
   // A key acts when it comes up, and only on what was on top when it went down: Enter that opens a
   // dialog on the way down (the table's result screen opens the run question) must not also answer it.
   auto downOn = std::make_shared<std::map<eng::KeyCode, ModalLayer*>>();
   listener->onKeyPressed = [owner, downOn](eng::KeyCode code, eng::Event*) { (*downOn)[code] = topModal(owner); };
-  listener->onKeyReleased = [owner, downOn, onScene = std::move(onScene)](eng::KeyCode code, eng::Event*) {
+  listener->onKeyReleased = [owner, downOn, onScene = std::move(onScene), onEnter = std::move(onEnter)](
+                               eng::KeyCode code, eng::Event*) {
     auto down = downOn->find(code);
     if (down == downOn->end()) return;  // its press went to another scene
     const bool same = down->second == topModal(owner);
     downOn->erase(down);
     if (!same) return;
     if (code == eng::KeyCode::KEY_ENTER) {
-      pressDefaultOnTopDialog(owner);
+      if (!pressDefaultOnTopDialog(owner) && onEnter) onEnter();
       return;
     }
     if (code != eng::KeyCode::KEY_ESCAPE) return;

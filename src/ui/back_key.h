@@ -23,7 +23,8 @@ bool pressOnTopDialog(eng::Node* root);
 bool pressDefaultOnTopDialog(eng::Node* root);
 
 // Listens for the back key and Enter on `owner` (a scene's layer, whose children are its dialogs): the
-// top dialog gets them first; with no dialog open `onScene` runs for the back key (when set).
-void install(eng::Node* owner, std::function<void()> onScene);
+// top dialog gets them first; with no dialog open `onScene` runs for the back key and `onEnter` for
+// Enter (each when set).
+void install(eng::Node* owner, std::function<void()> onScene, std::function<void()> onEnter = nullptr);
 
 }  // namespace back_key

@@ -249,13 +249,14 @@ TEST_F(TitleTest, TheBackgroundStopsTheTitleAndMovesAnOpenShare) {
 
 }  // namespace
 
-TEST_F(TitleTest, EscapeClosesTheWelcomeAndEnterIsHarmlessWithoutADialog) {
+TEST_F(TitleTest, EscapeClosesTheWelcomeAndEnterThenStartsAsATapDoes) {
   openTitle();
   ASSERT_NE(dialog<ModalInfomation>(), nullptr);
   eng::Headless::pressKey(eng::KeyCode::KEY_ESCAPE);
   eng::Headless::step(2);
   EXPECT_EQ(dialog<ModalInfomation>(), nullptr);
-  eng::Headless::pressKey(eng::KeyCode::KEY_ENTER);
-  eng::Headless::step(2);
   EXPECT_NE(TitleScene::fromScene(running()), nullptr);
+  eng::Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  eng::Headless::stepSeconds(1.1f);  // the fade through white
+  EXPECT_NE(LoginBonusScene::fromScene(running()), nullptr);
 }
