@@ -10,6 +10,7 @@
 #include "scenes/login_bonus_result.h"
 #include "scenes/login_reward.h"
 #include "scenes/home_scene.h"
+#include "ui/back_key.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ bool LoginBonusScene::init() {
         advance(), eng::RemoveSelf::create(), nullptr));
     addChild(copy);
   }
+  // Escape and Enter answer the bonus's dialog as they do the home menu's.
+  back_key::install(this, nullptr);
   scheduleUpdate();
   return true;
 }

@@ -67,7 +67,8 @@ bool pressDefaultOnTopDialog(eng::Node* root) {
   ModalLayer* top = root ? topModal(root) : nullptr;
   if (!top) return false;
   std::vector<eng::MenuItem*> buttons = own_buttons(top);
-  // A button that goes on (yes, next, start, buy) beats one added before it (cancel, the roster, the shop).
+  // Only a button that goes on (yes, next, start, buy) answers Enter: on a dialog without one (the
+  // options' switches, a grid of characters or items) a stray Enter must not flip or buy anything.
   static const char* const kGoOn[] = {"image/00_btn_yes.png", "image/00_btn_next.png", "image/02_btn_start.png",
                                       "image/00_btn_done.png"};
   for (eng::MenuItem* item : buttons)
@@ -76,7 +77,6 @@ bool pressDefaultOnTopDialog(eng::Node* root) {
         item->activate();
         return true;
       }
-  if (!buttons.empty()) buttons.front()->activate();
   return true;
 }
 

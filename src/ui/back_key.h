@@ -17,9 +17,8 @@ namespace back_key {
 // open (even one with none of these, which must be answered), false when there was none.
 bool pressOnTopDialog(eng::Node* root);
 
-// What Enter does to the dialogs opened on `root`: presses the top dialog's default button, the first
-// usable one of its own buttons that goes on (yes, next, start, buy), else the first usable one; never
-// the corner close and back buttons. True when a dialog was open.
+// What Enter does to the dialogs opened on `root`: presses the top dialog's button that goes on (yes,
+// next, start, buy); a dialog without one takes no Enter. True when a dialog was open.
 bool pressDefaultOnTopDialog(eng::Node* root);
 
 // Listens for the back key and Enter on `owner` (a scene's layer, whose children are its dialogs): the

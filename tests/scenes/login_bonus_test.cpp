@@ -288,3 +288,15 @@ TEST_F(LoginBonusScreen, AMiddleTileMovesToTheCentreInTwelveFrames) {
 }
 
 }  // namespace
+
+TEST_F(LoginBonusScreen, EnterAnswersTheResultOnceItsNextButtonShows) {
+  stepUntil(LoginBonusScene::PICK + 1);
+  tapNode(bonus_->tile_list[2]);
+  stepUntil(LoginBonusScene::RESULT + 1);
+  Headless::pressKey(eng::KeyCode::KEY_ENTER);  // still counting: no next button to press
+  EXPECT_EQ(LoginBonusScene::fromScene(eng::Director::getInstance()->getRunningScene()), bonus_);
+  Headless::stepSeconds(1);
+  Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  Headless::stepSeconds(1);
+  EXPECT_NE(HomeScene::fromScene(eng::Director::getInstance()->getRunningScene()), nullptr);
+}

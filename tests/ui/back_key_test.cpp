@@ -110,6 +110,17 @@ TEST_F(BackKeyTest, EnterPressesTheTopDialogsDefaultButtonAndEscapeGoesBackOnATw
   EXPECT_EQ(scene_decides_, 0);
 }
 
+TEST_F(BackKeyTest, EnterPressesNothingOnADialogWithoutAButtonThatGoesOn) {
+  // The options: switches and pages only; a stray Enter must not flip one.
+  PlainDialog* options = openFirst();
+  bool flipped = false;
+  eng::Menu* menu = dialog_parts::addMenu(options->window);
+  menu->addItem(dialog_parts::makeButton("image/02_btn_help.png", [&flipped](eng::Ref*) { flipped = true; }));
+  Headless::pressKey(eng::KeyCode::KEY_ENTER);
+  EXPECT_FALSE(flipped);
+  EXPECT_EQ(topModal(layer_), options);
+}
+
 TEST_F(BackKeyTest, EscapeAnswersNoOnAQuestion) {
   PlainDialog* question = openFirst(false);
   bool no = false;
@@ -136,7 +147,7 @@ TEST_F(BackKeyTest, EnterPrefersTheButtonThatGoesOnToOneAddedBeforeIt) {
       {{"image/00_btn_cancel.png", "image/00_btn_done.png"}, "image/00_btn_done.png"},
       {{"image/02_btn_04.png", "image/00_btn_next.png"}, "image/00_btn_next.png"},
       {{"image/00_btn_no.png", "image/00_btn_yes.png"}, "image/00_btn_yes.png"},
-      {{"image/02_btn_minus.png", "image/02_btn_plus.png"}, "image/02_btn_minus.png"},  // none goes on: the first
+      {{"image/02_btn_minus.png", "image/02_btn_plus.png"}, ""},  // none goes on: Enter presses nothing
   };
   for (const auto& [pictures, expected] : cases) {
     PlainDialog* d = openFirst();
