@@ -136,7 +136,7 @@ bool parse_command(const std::vector<std::string>& w, ScriptCommand& c, std::str
   } else if (name == "match") {
     c.kind = ScriptCommand::Kind::Match;
     if (!want(1)) return false;
-    if (!parseGameInfo(w[1], c.game)) return why = "match wants CHARA,ITEM,SEAT (item -1..16, seat 1..3)", false;
+    if (!parseGameInfo(w[1], c.game)) return why = "match wants CHARA,ITEM,TABLE (item -1..16, table 1..3)", false;
   } else if (name == "seed") {
     c.kind = ScriptCommand::Kind::Seed;
     if (!want(1)) return false;

@@ -10,7 +10,7 @@
 //                       scene or an open dialog is NAME (at most 30 s)
 //   open NAME           the home menu (HomeScene), or a menu's first dialog on the running scene
 //                       (ModalGameSelect, ModalGameSelectItem, ModalShop)
-//   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,SEAT, seed S
+//   frames N, wait SECONDS, shot FILE.png, match CHARA,ITEM,TABLE, seed S
 //   dump                one JSON line: the scene, its dialogs and buttons, the table, the chips
 //   playhand            the autoplayer's bot plays the table's hand to its end and leaves the match
 //                       (a run's chips taken)

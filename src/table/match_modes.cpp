@@ -67,7 +67,7 @@ bool takeMatchArgs(int& argc, char** argv, MatchModes& out, std::string& error) 
     long long n;
     if (!std::strcmp(arg, "--match")) {
       if (!parseGameInfo(value, out.game)) {
-        error = "--match wants CHARA,ITEM,SEAT (item -1..16, seat 1..3), not " + value;
+        error = "--match wants CHARA,ITEM,TABLE (item -1..16, table 1..3), not " + value;
         return false;
       }
       out.match = true;

@@ -31,7 +31,7 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
       {"tap 1\n", "line 1: tap takes 2 values"},
       {"dump\nframes -1\n", "line 2: frames wants a whole number 0..10000000"},
       {"wait soon\n", "line 1: wait wants seconds 0..100000"},
-      {"match 1,0,4\n", "line 1: match wants CHARA,ITEM,SEAT (item -1..16, seat 1..3)"},
+      {"match 1,0,4\n", "line 1: match wants CHARA,ITEM,TABLE (item -1..16, table 1..3)"},
       {"seed 1 2\n", "line 1: seed takes 1 value"},
       {"dump now\n", "line 1: dump takes 0 values"},
       {"jump\n", "line 1: unknown command jump"},
