@@ -19,15 +19,6 @@
 
 namespace {
 
-// Lines of the output that are dumps.
-std::vector<std::string> dumps(const std::string& output) {
-  std::vector<std::string> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("{\"scene\"", 0) == 0) out.push_back(line);
-  return out;
-}
-
 int count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) n++;
@@ -60,13 +51,9 @@ TEST(CharactersWalkTest, BuyACharacterChooseItMeetAnUnlockedOneAndSeeTheYakuDate
   ASSERT_EQ(played.status, 0) << played.output;
   ASSERT_EQ(committedInt(data + "/profile.db", "chara_flg_list1"), 2) << "the run of five did not unlock character 1";
 
-  const std::string server = std::string(RD_BINARY_DIR) + "/server/riichi-duel-server";
-  RunResult started = runCommand(server + " --port 0 --port-file " + dir.file("port") + " > /dev/null 2>&1 & echo $!");
-  const std::string pid = started.output.substr(0, started.output.find('\n'));
-  RunResult port = runCommand("for i in $(seq 400); do [ -s " + dir.file("port") + " ] && break; sleep 0.05; done; cat " +
-                              dir.file("port"));
-  ASSERT_FALSE(port.output.empty()) << "the server did not start";
-  const std::string host = "127.0.0.1:" + port.output.substr(0, port.output.find('\n'));
+  ContentServer content(dir.file("port"));
+  ASSERT_FALSE(content.host.empty()) << "the server did not start";
+  const std::string host = content.host;
 
   const std::string s = shots + "/";
   std::ofstream(dir.file("walk.txt"))
@@ -94,10 +81,9 @@ TEST(CharactersWalkTest, BuyACharacterChooseItMeetAnUnlockedOneAndSeeTheYakuDate
          "dump\nshot " << s << "8_yaku_collection.png\n";
   RunResult run = runCommand(gameBinary() + " --headless --server " + host + " --data " + data + " --script " +
                              dir.file("walk.txt") + " 2>&1");
-  runCommand("kill " + pid);
   ASSERT_EQ(run.status, 0) << run.output;
 
-  std::vector<std::string> d = dumps(run.output);
+  std::vector<std::string> d = scriptDumps(run.output);
   ASSERT_EQ(d.size(), 7u) << run.output;
   const std::string addonSheet = data + "/add_chara/add_chara.png";
   auto offered = [&](const std::string& dump) {

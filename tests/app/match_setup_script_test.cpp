@@ -34,17 +34,6 @@ void writeProfile(const std::string& db) {
   store->setDatabasePath("");
 }
 
-std::vector<std::string> dumps(const std::string& output) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  while ((at = output.find("{\"scene\"", at)) != std::string::npos) {
-    size_t end = output.find('\n', at);
-    out.push_back(output.substr(at, end - at));
-    at = end;
-  }
-  return out;
-}
-
 bool isPng(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   char head[8] = {};
@@ -65,7 +54,7 @@ TEST(MatchSetupScript, TheShopBuysThreeAndTheMatchStartsWithTheFeeAndTheItemTake
   RunResult run = runCommand("cd " + shots + " && " + gameBinary() + " --headless --script " + script +
                              " --data " + data + " --seed 4 2>&1");
   ASSERT_EQ(run.status, 0) << run.output;
-  std::vector<std::string> lines = dumps(run.output);
+  std::vector<std::string> lines = scriptDumps(run.output);
   ASSERT_EQ(lines.size(), 3u) << run.output;
   // Back in the shop, opened from the home menu, after three of item 2 at 200 each.
   EXPECT_NE(lines[0].find("\"scene\": \"HomeScene\", \"dialogs\": [\"ModalShop\"]"), std::string::npos) << lines[0];

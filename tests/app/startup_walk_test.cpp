@@ -36,13 +36,9 @@ std::string scenesOf(const std::string& output) {
 
 TEST(StartupWalkTest, AFreshFolderReachesTheTitleWithTheAddOnCharactersInstalled) {
   TempDir dir;
-  const std::string server = std::string(RD_BINARY_DIR) + "/server/riichi-duel-server";
-  RunResult started = runCommand(server + " --port 0 --port-file " + dir.file("port") + " > /dev/null 2>&1 & echo $!");
-  const std::string pid = started.output.substr(0, started.output.find('\n'));
-  RunResult port = runCommand("for i in $(seq 400); do [ -s " + dir.file("port") + " ] && break; sleep 0.05; done; cat " +
-                              dir.file("port"));
-  ASSERT_FALSE(port.output.empty()) << "the server did not start";
-  const std::string host = "127.0.0.1:" + port.output.substr(0, port.output.find('\n'));
+  ContentServer content(dir.file("port"));
+  ASSERT_FALSE(content.host.empty()) << "the server did not start";
+  const std::string host = content.host;
   const std::string walk = script(dir,
                                   "until SplashScene\ndump\n"
                                   "until ModalHttpCheck\ndump\n"
@@ -50,7 +46,6 @@ TEST(StartupWalkTest, AFreshFolderReachesTheTitleWithTheAddOnCharactersInstalled
                                   "until TitleScene\nwait 0.5\ndump\n");
   RunResult run = runCommand(gameBinary() + " --headless --server " + host + " --data " + dir.file("data") +
                              " --script " + walk + " 2>&1");
-  runCommand("kill " + pid);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(scenesOf(run.output), "SplashScene[] SplashScene[\"ModalHttpCheck\"] TitleScene[\"ModalInfomation\"] ")
       << run.output;
