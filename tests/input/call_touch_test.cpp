@@ -6,14 +6,6 @@
 
 namespace {
 
-// The player discards the drawn tile; the opponent then draws `code` and throws it.
-void discardAndFeed(MainScene* t, int code) {
-  InputTest::tap(InputTest::face(t, 13));
-  InputTest::tap(InputTest::face(t, 13));
-  ASSERT_EQ(t->teban, 1);
-  InputTest::nextDraw(t, code);
-}
-
 bool callWindow(MainScene* t) {
   bool ok = InputTest::frameUntil([t] { return t->teban == 1 && t->turn_step == 2 && t->naki_wait == 1; }, 200);
   if (!ok) {

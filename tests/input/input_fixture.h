@@ -81,6 +81,13 @@ class InputTest : public ::testing::Test {
     t->tehai_change_r(seat);
     t->tehai_show(0);
   }
+  // The player throws the drawn tile (two taps); the opponent's coming draw, which it throws, is `code`.
+  static void discardAndFeed(MainScene* t, int code) {
+    tap(face(t, 13));
+    tap(face(t, 13));
+    ASSERT_EQ(t->teban, 1) << "the discard passes the turn";
+    nextDraw(t, code);
+  }
   // The next draw from the wall is `code`.
   static void nextDraw(MainScene* t, int code) {
     for (int q = t->yama_idx; q < 136; q++)

@@ -10,12 +10,6 @@ const int kReady[13] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 const int kNoYaku[13] = {2, 3, 4, 5, 6, 7, 18, 18, 18, 19, 19, 25, 26};
 constexpr int k1p = 10, k4p = 13, k9s = 27, kWhite = 32;
 
-// The player throws the drawn tile; the opponent's coming draw (which it throws) is `tile`.
-void throwAndFeed(MainScene* t, int tile) {
-  InputTest::tap(InputTest::face(t, 13));
-  InputTest::tap(InputTest::face(t, 13));
-  InputTest::nextDraw(t, tile);
-}
 }  // namespace
 
 TEST_F(InputTest, AFuritenDiscardSaysWhichDiscardAndMarksTheWait) {
@@ -47,7 +41,7 @@ TEST_F(InputTest, ACompleteHandWithoutYakuSaysSo) {
   giveHand(t, 0, kNoYaku);
   nextDraw(t, kWhite);
   ASSERT_TRUE(untilPlayerDiscards(t));
-  throwAndFeed(t, k9s);
+  discardAndFeed(t, k9s);
   ASSERT_TRUE(frameUntil([t] { return t->sute_cnt[1] >= 1; }, 200));
   EXPECT_NE(t->agari_flg, 2);
   ASSERT_TRUE(t->hint_label->isVisible());
@@ -61,7 +55,7 @@ TEST_F(InputTest, NoHintWhenAWinOfferedIsDeclined) {
   giveHand(t, 0, kReady);
   nextDraw(t, kWhite);
   ASSERT_TRUE(untilPlayerDiscards(t));
-  throwAndFeed(t, k1p);
+  discardAndFeed(t, k1p);
   ASSERT_TRUE(frameUntil([t] { return t->agari_flg == 2; }, 200));
   tap(t->cancel_btn);
   frame(20);

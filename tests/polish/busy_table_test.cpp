@@ -7,6 +7,7 @@
 
 #include "engine/headless.h"
 #include "input/input_fixture.h"
+#include "support/kept_shots.h"
 #include "table_look.h"
 
 namespace {
@@ -45,13 +46,6 @@ void fillRivers(MainScene* t) {
   t->reach_bou_sprite[1]->setVisible(true);
 }
 
-void keepShot(const char* name) {
-  if (!std::getenv("RD_SHOTS")) return;
-  const std::string dir = std::string(RD_BINARY_DIR) + "/shots/polish";
-  std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
-  eng::Headless::savePNG(dir + "/" + name + ".png");
-}
 
 TEST_F(InputTest, BusiestTableCoversNothingAPlayerReads) {
   // The player's turn: full rivers, the arrows up, riichi, kan and cancel offered, the waits on show.
@@ -69,7 +63,7 @@ TEST_F(InputTest, BusiestTableCoversNothingAPlayerReads) {
   ASSERT_TRUE(t->machi_band->isVisible());
   frame(2);
   for (const std::string& f : faults(*t)) ADD_FAILURE() << "own turn: " << f;
-  keepShot("busiest_own_turn");
+  keepShot("polish", "busiest_own_turn");
 
   // The call window on the opponent's discard: every call and the win offered at once.
   MainScene* u = startTable();
@@ -81,7 +75,7 @@ TEST_F(InputTest, BusiestTableCoversNothingAPlayerReads) {
   u->btn_frame->setVisible(true);
   frame(2);
   for (const std::string& f : faults(*u)) ADD_FAILURE() << "call window: " << f;
-  keepShot("busiest_call_window");
+  keepShot("polish", "busiest_call_window");
 }
 
 TEST_F(InputTest, ArrowsOverTheHandGoUnderAnOpenDialog) {

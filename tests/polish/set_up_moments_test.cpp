@@ -25,13 +25,6 @@ std::string shotDir() {
 
 namespace {
 
-// The player discards the drawn tile; the opponent then draws `code` and throws it.
-void discardAndFeed(MainScene* t, int code) {
-  InputTest::tap(InputTest::face(t, 13));
-  InputTest::tap(InputTest::face(t, 13));
-  InputTest::nextDraw(t, code);
-}
-
 bool callWindow(MainScene* t) {
   return InputTest::frameUntil([t] { return t->teban == 1 && t->turn_step == 2 && t->naki_wait == 1; }, 200);
 }
@@ -85,7 +78,7 @@ TEST_F(InputTest, SetUpMomentsLookRight) {
     const int hand[13] = {1, 2, 3, 9, 9, 9, 10, 11, 12, 19, 20, 21, 33};
     giveHand(t, 0, hand);
     ASSERT_TRUE(untilPlayerDiscards(t));
-    discardAndFeed(t, 9);
+    InputTest::discardAndFeed(t, 9);
     ASSERT_TRUE(callWindow(t));
     frame();
     shot("kan_pon_window");
@@ -116,7 +109,7 @@ TEST_F(InputTest, SetUpMomentsLookRight) {
     const int hand[13] = {1, 2, 3, 4, 5, 6, 12, 13, 15, 16, 19, 20, 21};
     giveHand(t, 0, hand);
     ASSERT_TRUE(untilPlayerDiscards(t));
-    discardAndFeed(t, 14);
+    InputTest::discardAndFeed(t, 14);
     ASSERT_TRUE(callWindow(t));
     tap(t->chi_btn);
     frame(30);
