@@ -10,6 +10,7 @@
 #include "engine/event.h"
 #include "engine/label.h"
 #include "engine/touch.h"
+#include "table/autoplay.h"
 #include "table/main_scene.h"
 #include "ui/modal_layer.h"
 
@@ -27,11 +28,6 @@ int tile_of_key(KeyCode k) {
   return -1;
 }
 
-bool on_show(const eng::Node* n) {
-  for (; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return true;
-}
 }  // namespace
 
 void MainScene::keys_setup_r() {
@@ -87,11 +83,11 @@ void MainScene::table_key_r(KeyCode code) {
   if (topModal(this)) return;  // a dialog answers keys itself
   key_marks_show_r(true);
   // The candidate panel of a chow or a kong.
-  if (on_show(option_panel)) {
+  if (autoplayShown(option_panel)) {
     if (code == KeyCode::KEY_LEFT_ARROW) option_arrow_r(-1);
     else if (code == KeyCode::KEY_RIGHT_ARROW) option_arrow_r(+1);
     else if (code == KeyCode::KEY_ENTER) option_panel_r();
-    else if (code == KeyCode::KEY_X && on_show(cancel_btn)) cancel_btn_r();
+    else if (code == KeyCode::KEY_X && autoplayShown(cancel_btn)) cancel_btn_r();
     return;
   }
   // The buttons, each only while it shows.
@@ -101,7 +97,7 @@ void MainScene::table_key_r(KeyCode code) {
       {KeyCode::KEY_N, kyushu_btn}};
   for (const auto& [key, button] : buttons) {
     if (key != code) continue;
-    if (!on_show(button)) return;
+    if (!autoplayShown(button)) return;
     if (button == reach_btn) reach_btn_r();
     else if (button == chi_btn) chi_btn_r();
     else if (button == pon_btn) pon_btn_r();
@@ -114,9 +110,9 @@ void MainScene::table_key_r(KeyCode code) {
   if (code == KeyCode::KEY_ENTER) {
     if (sel_idx >= 0) {
       tehai_touch_r(sel_idx);  // the second tap on the raised tile
-    } else if (on_show(result_btn)) {
+    } else if (autoplayShown(result_btn)) {
       result_btn_r();
-    } else if (on_show(next_btn) || on_show(tap_area)) {
+    } else if (autoplayShown(next_btn) || autoplayShown(tap_area)) {
       tap_area_r();
     }
     return;
