@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "batch_line.h"
@@ -20,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size; i++) want += data[i] == '\n';
   want += data[size - 1] != '\n';
 
-  static char line[kCaseLineCap];
+  auto cases = std::make_unique<CaseReader>(in);
+  char* line;
   char* words[64];
   const char* bad;
   size_t lines = 0;
-  while (read_case_line(in, line, &bad)) {
+  while (cases->next(&line, &bad)) {
     lines++;
     if (bad) continue;
     int n = split_case_words(line, words, 64);

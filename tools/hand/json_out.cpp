@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 JsonOut::JsonOut() : buf_(static_cast<char*>(std::malloc(1 << 20))), cap_(buf_ ? 1 << 20 : 0) {}
 
@@ -29,27 +28,49 @@ bool JsonOut::flush() {
   return !failed_;
 }
 
-void JsonOut::raw(const char* s) { raw_n(s, std::strlen(s)); }
+namespace {
 
-void JsonOut::num(long v) {
-  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
-    ch(static_cast<char>('0' + v));
-    return;
+// "00" .. "99": two digits at a time.
+struct DigitPairs {
+  char v[200];
+  constexpr DigitPairs() : v() {
+    for (int i = 0; i < 100; i++) v[2 * i] = static_cast<char>('0' + i / 10), v[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
-  char tmp[24];
-  int n = 0;
-  bool neg = v < 0;
-  unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  do tmp[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) > 0);
-  reserve(n + 1);
-  if (neg) buf_[len_++] = '-';
-  while (n > 0) buf_[len_++] = tmp[--n];
+};
+constexpr DigitPairs kPairs;
+
+}  // namespace
+
+char* put_num(char* p, long v) {
+  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  if (v >= 10 && v < 100) {
+    std::memcpy(p, kPairs.v + 2 * v, 2);
+    return p + 2;
+  }
+  if (v < 0) *p++ = '-';
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  char tmp[kJsonNumMax];
+  char* t = tmp + sizeof tmp;
+  while (u >= 100) {
+    t -= 2;
+    std::memcpy(t, kPairs.v + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    t -= 2;
+    std::memcpy(t, kPairs.v + 2 * u, 2);
+  } else {
+    *--t = static_cast<char>('0' + u);
+  }
+  size_t n = static_cast<size_t>(tmp + sizeof tmp - t);
+  std::memcpy(p, t, n);
+  return p + n;
 }
 
-void JsonOut::str(const char* s) {
-  size_t n = std::strlen(s);
-  reserve(6 * n + 2);  // the worst case: every byte escaped as \u00XX
-  char* p = buf_ + len_;
+char* put_str(char* p, const char* s, size_t n) {
   *p++ = '"';
   for (size_t i = 0; i < n; i++) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -65,30 +86,5 @@ void JsonOut::str(const char* s) {
     }
   }
   *p++ = '"';
-  len_ = static_cast<size_t>(p - buf_);
-}
-
-void JsonOut::comma_if_needed() {
-  if (depth_ > 0 && !first_[depth_]) raw(", ");
-  if (depth_ > 0) first_[depth_] = false;
-}
-
-void JsonOut::begin_object() {
-  ch('{');
-  if (depth_ < 15) first_[++depth_] = true;
-}
-
-void JsonOut::end_object() {
-  ch('}');
-  if (depth_ > 0) depth_--;
-}
-
-void JsonOut::begin_array() {
-  ch('[');
-  if (depth_ < 15) first_[++depth_] = true;
-}
-
-void JsonOut::end_array() {
-  ch(']');
-  if (depth_ > 0) depth_--;
+  return p;
 }
