@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto cases = std::make_unique<CaseReader>(in);
   char* line;
+  size_t len;
+  bool too_long;
   char* words[64];
-  const char* bad;
   size_t lines = 0;
-  while (cases->next(&line, &bad)) {
+  while (cases->next(&line, &len, &too_long)) {
     lines++;
-    if (bad) continue;
-    int n = split_case_words(line, words, 64);
-    if (n <= 0) continue;
+    int n = too_long ? 0 : split_case_words(line, len, words, 64);
+    if (case_line_fault(too_long, n)) continue;
     rd::HandSpec h;
     char err[256];
     if (!rd::parse_hand_args(n, words, &h, err, sizeof err)) continue;

@@ -22,7 +22,7 @@ bool parse_int(const char* s, int lo, int hi, int* out) {
   return true;
 }
 
-// The options of a case: looked up by their length first, so a word is compared with one name at most.
+// The options of a case.
 enum OptionId { kRon, kIppatsu, kRinshan, kLast, kSeat, kJyun, kRiichi, kMeld, kDora, kUra };
 struct Option {
   enum Kind { kFlag, kValue };
@@ -31,12 +31,12 @@ struct Option {
   OptionId id;
   Kind kind;
 };
-constexpr Option kOptions[] = {
-    {"--ron", 5, kRon, Option::kFlag},           {"--ippatsu", 9, kIppatsu, Option::kFlag},
-    {"--rinshan", 9, kRinshan, Option::kFlag},   {"--last", 6, kLast, Option::kFlag},
-    {"--seat", 6, kSeat, Option::kValue},        {"--jyun", 6, kJyun, Option::kValue},
-    {"--riichi", 8, kRiichi, Option::kValue},    {"--meld", 6, kMeld, Option::kValue},
-    {"--dora", 6, kDora, Option::kValue},        {"--ura", 5, kUra, Option::kValue},
+constexpr Option kOptions[] = {  // the most used first
+    {"--meld", 6, kMeld, Option::kValue},        {"--dora", 6, kDora, Option::kValue},
+    {"--seat", 6, kSeat, Option::kValue},        {"--ron", 5, kRon, Option::kFlag},
+    {"--riichi", 8, kRiichi, Option::kValue},    {"--ura", 5, kUra, Option::kValue},
+    {"--ippatsu", 9, kIppatsu, Option::kFlag},   {"--last", 6, kLast, Option::kFlag},
+    {"--jyun", 6, kJyun, Option::kValue},        {"--rinshan", 9, kRinshan, Option::kFlag},
 };
 
 // The option whose name is the first len bytes of w (which starts with "--"), or null. The length and

@@ -40,7 +40,8 @@ struct QuickTally {
 };
 
 // The checks of the sets, the hand slots and the sizes, in the order the messages are given; every
-// tile in play is added to the tally. Null when they hold, otherwise what is wrong (in msg).
+// tile in play is added to the tally. Null when they hold, otherwise what is wrong (in msg). A seat
+// without sets, hand or river (the other seat of a hand under test) is seen as such in a few steps.
 template <class Tally>
 const char* check_layout(const TableModel& t, Tally& tally, char* msg, size_t msg_len) {
   auto fail = [&](const char* what, int a, int b) {
@@ -49,47 +50,54 @@ const char* check_layout(const TableModel& t, Tally& tally, char* msg, size_t ms
   };
   for (int s = 0; s < 2; s++) {
     const int counters[4] = {t.chi_num[s], t.pon_num[s], t.minkan_num[s], t.ankan_num[s]};
-    int m = 0, by_kind[4] = {};
+    int m = 0;
     for (int v : counters) {
       if (v < 0) return fail("seat %d: a set counter is negative", s, 0);
       m += v;
     }
     if (m > 4) return fail("seat %d has %d sets", s, m);
-    for (int k = 0; k < 4; k++) {
-      int kind = t.naki_kind[s][k];
-      if (k < m && (kind < 0 || kind > 3)) return fail("seat %d: set %d has no record", s, k);
-      if (k >= m && kind != -1) return fail("seat %d: set record %d beyond the counters", s, k);
-      if (k >= m) continue;
-      by_kind[kind]++;
-      int key = t.naki_hai[s][k];
-      for (int j = 0; j < 3; j++) {
-        int want = kind == 0 ? key + 1 + j : key;
-        if (norm(t.tehai[s][3 * k + j]) != want) return fail("seat %d: set slots of set %d disagree", s, k);
+    const int* kinds = t.naki_kind[s];
+    if (m > 0 || (kinds[0] & kinds[1] & kinds[2] & kinds[3]) != -1) {  // not simply four empty records
+      int by_kind[4] = {};
+      for (int k = 0; k < 4; k++) {
+        int kind = kinds[k];
+        if (k < m && (kind < 0 || kind > 3)) return fail("seat %d: set %d has no record", s, k);
+        if (k >= m && kind != -1) return fail("seat %d: set record %d beyond the counters", s, k);
+        if (k >= m) continue;
+        by_kind[kind]++;
+        int key = t.naki_hai[s][k];
+        for (int j = 0; j < 3; j++) {
+          int want = kind == 0 ? key + 1 + j : key;
+          if (norm(t.tehai[s][3 * k + j]) != want) return fail("seat %d: set slots of set %d disagree", s, k);
+        }
+        int lo = 99;
+        for (int j = 0; j < (kind >= 2 ? 4 : 3); j++) {
+          int c = norm(t.naki_tiles[s][k][j]);
+          if (kind >= 1 && c != key) return fail("seat %d: tiles of set %d disagree with its key", s, k);
+          if (c < lo) lo = c;
+        }
+        if (kind == 0 && lo != key + 1) return fail("seat %d: tiles of chow %d disagree with its key", s, k);
+        // The claimed tile stays in the river too: count the set's own tiles only.
+        int claimed = kind == 3 ? -1 : kind == 2 ? (is_red(t.naki_tiles[s][k][3]) ? 2 : 3) : 2;
+        for (int j = 0; j < (kind >= 2 ? 4 : 3); j++)
+          if (j != claimed) tally.add(t.naki_tiles[s][k][j]);
       }
-      int lo = 99;
-      for (int j = 0; j < (kind >= 2 ? 4 : 3); j++) {
-        int c = norm(t.naki_tiles[s][k][j]);
-        if (kind >= 1 && c != key) return fail("seat %d: tiles of set %d disagree with its key", s, k);
-        if (c < lo) lo = c;
-      }
-      if (kind == 0 && lo != key + 1) return fail("seat %d: tiles of chow %d disagree with its key", s, k);
-      // The claimed tile stays in the river too: count the set's own tiles only.
-      int claimed = kind == 3 ? -1 : kind == 2 ? (is_red(t.naki_tiles[s][k][3]) ? 2 : 3) : 2;
-      for (int j = 0; j < (kind >= 2 ? 4 : 3); j++)
-        if (j != claimed) tally.add(t.naki_tiles[s][k][j]);
+      if (by_kind[0] != t.chi_num[s] || by_kind[1] != t.pon_num[s] || by_kind[2] != t.minkan_num[s] ||
+          by_kind[3] != t.ankan_num[s])
+        return fail("seat %d: set counters disagree with the set records", s, 0);
     }
-    if (by_kind[0] != t.chi_num[s] || by_kind[1] != t.pon_num[s] || by_kind[2] != t.minkan_num[s] ||
-        by_kind[3] != t.ankan_num[s])
-      return fail("seat %d: set counters disagree with the set records", s, 0);
-    // The tiles of the hand first, then only empty slots.
+    // The tiles of the hand first, then only empty slots; a hand of nothing but zeros holds no tile.
+    const int* slot = t.tehai[s];
+    int any = slot[12] | slot[13];
+    for (int i = 0; i < 12; i++) any |= slot[i];
     const int first = 3 * m;
     int end = first;
-    while (end < 14 && is_tile(t.tehai[s][end])) tally.add(t.tehai[s][end++]);
-    bool rest_empty = true;
-    for (int i = end; i < 14; i++) rest_empty &= t.tehai[s][i] == TILE_NONE || t.tehai[s][i] == 0;
-    if (!rest_empty) {
-      for (int i = first, empty = 0; i < 14; i++) {  // name the first slot out of place
-        const int c = t.tehai[s][i];
+    if (any != 0) {
+      while (end < 14 && is_tile(slot[end])) tally.add(slot[end++]);
+      bool rest_empty = true;
+      for (int i = end; i < 14; i++) rest_empty &= slot[i] == TILE_NONE || slot[i] == 0;
+      for (int i = first, empty = 0; i < 14 && !rest_empty; i++) {  // name the first slot out of place
+        const int c = slot[i];
         if (is_tile(c) && empty) return fail("seat %d: a tile after an empty slot (%d)", s, i);
         if (c == TILE_NONE || c == 0) empty = 1;
         else if (!is_tile(c)) return fail("seat %d: slot %d holds no tile code", s, i);

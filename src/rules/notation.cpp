@@ -94,23 +94,22 @@ bool parse_tiles_plain(const char* text, int* out, int max, int* count, char* er
 
 namespace {
 
-// Byte classes of the notation: 0..9 a digit, 16..19 the letters m p s z, 32 any other byte.
-struct NotationClass {
+// The suit letters m p s z as 0..3; 4 for every other byte (the NUL too).
+struct SuitLetters {
   unsigned char v[256];
-  constexpr NotationClass() : v() {
-    for (int c = 0; c < 256; c++) v[c] = 32;
-    for (int d = 0; d < 10; d++) v['0' + d] = static_cast<unsigned char>(d);
-    v['m'] = 16, v['p'] = 17, v['s'] = 18, v['z'] = 19;
+  constexpr SuitLetters() : v() {
+    for (int c = 0; c < 256; c++) v[c] = 4;
+    v['m'] = 0, v['p'] = 1, v['s'] = 2, v['z'] = 3;
   }
 };
-constexpr NotationClass kClass;
+constexpr SuitLetters kSuit;
 
-// Code of a digit by the suit letter after it (m p s z, then 4: none); -1 for no tile.
+// Code of a digit by the suit letter after it (m p s z); -1 for no tile.
 struct DigitCodes {
-  int v[5][16];
+  int v[4][10];
   constexpr DigitCodes() : v() {
-    for (int suit = 0; suit < 5; suit++)
-      for (int d = 0; d < 16; d++) v[suit][d] = -1;
+    for (int suit = 0; suit < 4; suit++)
+      for (int d = 0; d < 10; d++) v[suit][d] = -1;
     for (int suit = 0; suit < 3; suit++)
       for (int d = 0; d < 10; d++) v[suit][d] = d == 0 ? 35 + suit : 9 * suit + d;
     for (int d = 1; d <= 7; d++) v[3][d] = 27 + d;
@@ -120,31 +119,25 @@ constexpr DigitCodes kCodes;
 
 }  // namespace
 
-// Read from the end, every digit meets its suit letter before itself, so each byte is one step
-// without a branch; any fault at all leaves the text to parse_tiles_plain, which names it.
+// Run by run: the digits up to the next letter, then their codes by that letter. Any fault at all
+// leaves the text to parse_tiles_plain, which names it.
 bool parse_tiles(const char* text, int* out, int max, int* count, char* err, size_t err_len) {
-  constexpr size_t kRoom = 32;
-  const size_t len = std::strlen(text);
-  if (len >= kRoom) return parse_tiles_plain(text, out, max, count, err, err_len);
-  int tmp[kRoom];
-  size_t w = kRoom;
-  int suit = 4;
-  bool bad = false, after_letter = false;
-  for (size_t i = len; i-- > 0;) {
-    const unsigned k = kClass.v[static_cast<unsigned char>(text[i])];
-    const bool letter = k >= 16;
-    bad |= k >= 32 || (letter && after_letter);
-    const int take = -static_cast<int>(letter);  // all ones at a letter: masks, not a branch
-    suit = (suit & ~take) | (static_cast<int>(k & 3) & take);
-    const int code = kCodes.v[suit][k & 15];
-    bad |= !letter && code < 0;
-    tmp[w - 1] = code;
-    w -= !letter;
-    after_letter = letter;
+  int n = 0;
+  for (const char* p = text; *p;) {
+    const char* q = p;
+    while (static_cast<unsigned>(*q - '0') < 10) q++;
+    const unsigned suit = kSuit.v[static_cast<unsigned char>(*q)];
+    if (q == p || suit > 3 || n + (q - p) > max) return parse_tiles_plain(text, out, max, count, err, err_len);
+    const int* codes = kCodes.v[suit];
+    int bad = 0;
+    for (; p < q; p++) {
+      const int c = codes[*p - '0'];
+      bad |= c;
+      out[n++] = c;
+    }
+    if (bad < 0) return parse_tiles_plain(text, out, max, count, err, err_len);
+    p = q + 1;
   }
-  const int n = static_cast<int>(kRoom - w);
-  if (bad || after_letter || n > max) return parse_tiles_plain(text, out, max, count, err, err_len);
-  std::memcpy(out, tmp + w, sizeof(int) * static_cast<size_t>(n));
   *count = n;
   return true;
 }

@@ -1,5 +1,6 @@
 #include "json_out.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,9 +71,38 @@ char* put_num(char* p, long v) {
   return p + n;
 }
 
+namespace {
+
+// Whether any of eight bytes needs escaping: a control byte, '"' or '\\' (exact word tests).
+bool needs_escape(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  auto has_zero = [&](uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+  const bool control = ((x - kOnes * 0x20) & ~x & kHigh) != 0;
+  return control || has_zero(x ^ (kOnes * '"')) || has_zero(x ^ (kOnes * '\\'));
+}
+
+}  // namespace
+
 char* put_str(char* p, const char* s, size_t n) {
   *p++ = '"';
-  for (size_t i = 0; i < n; i++) {
+  size_t i = 0;
+  // Eight bytes at a time while none needs escaping, the last eight overlapping the ones before.
+  if (n >= 8) {
+    uint64_t x;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&x, s + i, 8);
+      if (needs_escape(x)) break;
+      std::memcpy(p, &x, 8);
+      p += 8;
+    }
+    std::memcpy(&x, s + n - 8, 8);
+    if (i < n && n - i < 8 && !needs_escape(x)) {
+      std::memcpy(p + (n - i) - 8, &x, 8);
+      p += n - i;
+      i = n;
+    }
+  }
+  for (; i < n; i++) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') {  // the usual byte first: copied as it is
       *p++ = static_cast<char>(c);

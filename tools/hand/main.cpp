@@ -117,13 +117,12 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
 int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
   static CaseReader cases(stdin);
   char* line;
+  size_t len;
+  bool too_long;
   char* words[64];
-  const char* bad;
-  while (cases.next(&line, &bad)) {
-    int n = bad ? 0 : split_case_words(line, words, 64);
-    if (bad) print_error(out, bad);
-    else if (n < 0) print_error(out, "case has more than 64 words");
-    else if (n == 0) print_error(out, "empty case");
+  while (cases.next(&line, &len, &too_long)) {
+    const int n = too_long ? 0 : split_case_words(line, len, words, 64);
+    if (const char* fault = case_line_fault(too_long, n)) print_error(out, fault);
     else run_case(fresh, t, n, words, out);
   }
   if (std::ferror(stdin)) {
