@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "rules/reading_record.h"
 #include "rules/table_model.h"
 
 using namespace rd;
@@ -42,6 +43,7 @@ bool suit_sets_and_pair(const int* c) {
 
 // Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
 bool own_sets_off(int* base, const int* set_key, const int* set_kind) {
+  if (record::no_own_sets(set_kind)) return true;
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0 && key >= 0 && key + 2 < 27) {
@@ -69,6 +71,7 @@ bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, 
 // Bit k: the seat's own pung or kong has kind k.
 unsigned long long own_triplets(const int* set_key, const int* set_kind) {
   unsigned long long m = 0;
+  if (record::no_own_sets(set_kind)) return m;
   for (int j = 0; j < 4; j++)
     if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] >= 1 && set_key[j] <= 34) m |= 1ULL << (set_key[j] - 1);
   return m;
@@ -287,16 +290,19 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
   return pairs == 1;
 }
 
-// The reading record of one split: pair pk, the seat's own sets and the sets found (kind * 2 + 1 a
-// triplet, kind * 2 a sequence), triplets and sequences each in ascending order as the greedy
-// readings record them, equal concealed sequences doubled. Every concealed triplet counts as concealed.
-void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
-                             const int* found, int nfound) {
-  hu[seat] = set_fu;
-  toitsu_num = 0;
-  reading_reset();
-  pair_stage(seat, pk);
-  naki_left = 0;
+namespace {
+
+// The reading of one split in r (the table's own record or a ReadingSave): pair pk, the seat's own
+// sets and the sets found (kind * 2 + 1 a triplet, kind * 2 a sequence), triplets and sequences each
+// in ascending order as the greedy readings record them, equal concealed sequences doubled. Every
+// concealed triplet counts as concealed. Returns the fu of the sets and the pair.
+template <class Rec>
+int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* set_key, const int* set_kind,
+                 const int* found, int nfound) {
+  int hu = set_fu;
+  r.toitsu_num = 0;
+  record::reset(r);
+  record::pair(r, pk, w, hu);
   // Sequences: (start * 2 + 1 for the seat's own chow), ascending; triplets (kind * 2 + own), ascending.
   int seq[4], nseq = 0, tri[4], ntri = 0;
   auto insert = [](int* a, int& n, int v) {
@@ -304,12 +310,11 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
     while (j > 0 && a[j - 1] > v) a[j] = a[j - 1], j--;
     a[j] = v;
   };
-  for (int k = 0; k < 4; k++) {
-    naki_hai_work[k] = -1, naki_kind_work[k] = -1;
+  for (int k = 0; k < 4 && !record::no_own_sets(set_kind); k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0) insert(seq, nseq, key * 2 + 1);
     else if (kind >= 1 && kind <= 3) insert(tri, ntri, (key - 1) * 2 + 1);
-    if (kind == 3) anko_num++;
+    if (kind == 3) r.anko_num++;
   }
   for (int i = 0; i < nfound; i++) {
     if (found[i] & 1) insert(tri, ntri, found[i] - 1);
@@ -318,66 +323,116 @@ void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, c
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
-      sequence_take(start, true, false);
+      record::sequence(r, start, true);
       i++;
     } else {
-      sequence_take(start, false, false);
+      record::sequence(r, start, false);
     }
   }
-  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1, false);
-  if (jyun_start_num >= 3) {  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2
+  for (int i = 0; i < ntri; i++) record::triplet(r, tri[i] / 2, (tri[i] & 1) ? 0 : 1, w, hu);
+  if (r.jyun_start_num >= 3) {  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2
     unsigned got = 0;
-    for (int j = 0; j < jyun_start_num; j++) {
-      const int v = jyun_start[j];
+    for (int j = 0; j < r.jyun_start_num; j++) {
+      const int v = r.jyun_start[j];
       if (v >= 0 && v < 27 && v % 3 == 0) got |= 1u << (v / 9 * 3 + v % 9 / 3);
     }
     for (int s = 0; s < 3; s++)
-      if ((got >> (3 * s) & 7) == 7) ittsu_flag = 1;
+      if ((got >> (3 * s) & 7) == 7) r.ittsu_flag = 1;
   }
+  return hu;
 }
 
-// The seven-pairs reading with pair pk as the pair stage records it (the others are extra pairs).
-void TableModel::build_pairs(int seat, int set_fu, int pk) {
-  hu[seat] = set_fu;
-  reading_reset();
-  toitsu_num = 7;
-  pair_stage(seat, pk);
+// The seven-pairs reading with pair pk in r as the pair stage records it (the other kinds present are
+// extra pairs). Returns its fu.
+int pairs_record(ReadingSave& r, const record::Winds& w, int set_fu, int pk, const int* present, int present_num) {
+  int hu = set_fu;
+  record::reset(r);
+  r.toitsu_num = 7;
+  record::pair(r, pk, w, hu);
   for (int pi = 0; pi < present_num; pi++)
-    if (present[pi] != pk) group_flags(present[pi], false);
+    if (present[pi] != pk) record::group(r, present[pi]);
+  return hu;
 }
+
+// Every place of winning kind win in a split (pair pk, sets f): fn(wait, fu, concealed triplets) from
+// the split's fu and concealed triplets. In the pair a single wait; in a triplet the dual-pung wait (a
+// claimed tile makes that triplet an open one); in a sequence a two-sided, closed or edge wait. A
+// split with no place for it (never for a complete hand's own tile) keeps fallback_wait.
+template <class Fn>
+void each_place(int pk, const int* f, int n, int win, bool claimed, int fu, int anko, int fallback_wait, Fn&& fn) {
+  bool placed = false;
+  if (pk == win) fn(1, fu, anko), placed = true;
+  for (int i = 0; i < n; i++) {
+    const int k = f[i] / 2;
+    if (f[i] & 1) {
+      if (k != win) continue;
+      if (claimed) fn(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
+      else fn(2, fu, anko);
+      placed = true;
+    } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
+      const int rank = kind_rank(k), at = win - k;
+      fn(at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3, fu, anko), placed = true;
+    }
+  }
+  if (!placed) fn(fallback_wait, fu, anko);
+}
+
+// One split as each_reading hands it over.
+struct Split {
+  int pk, n;
+  int sets[16];
+};
+
+}  // namespace
 
 bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile) {
   YakuFacts facts;
   bool facts_ready = false;  // worked out once the hand proves complete
   const int fallback_wait = machi_kind_save[seat];
   const int win = win_tile >= 1 && win_tile <= 37 ? norm(win_tile) - 1 : -1;
-  bool chosen = false, best_is_last = false;
+  const bool claimed = agari_arg == 1;
+  const record::Winds w = record::winds_of(*this, seat);
 
-  // Scores the reading in the record with the winning tile in a place of the given wait (the place
-  // decides the reading's fu and concealed triplets).
-  auto score = [&](int wait, int reading_fu, int anko) {
-    machi_kind_save[seat] = wait;
-    hu[seat] = hu_save[seat] = reading_fu;
-    anko_num = anko;
-    yaku_score(facts, false);
-    const int h = han[seat], yakuman = h > 0 && yakuman_flag, points = h > 0 ? ten_move[seat] : 0;
-    const int f = hu[seat];
-    const ReadingSave& b = agari_best;
-    bool better = !chosen;
-    if (!better && yakuman != b.yakuman) better = yakuman > b.yakuman;
-    else if (!better && points != b.points) better = points > b.points;
-    else if (!better && h != b.han_score) better = h > b.han_score;
-    else if (!better) better = f > b.hu_score;
-    best_is_last = better;
-    if (!better) return;
-    chosen = true;
-    reading_store(agari_best);
-    agari_best.machi = wait;
-    agari_best.hu_reading = reading_fu;
-    agari_best.yakuman = yakuman;
-    agari_best.points = points;
-    agari_best.han_score = h;
-    agari_best.hu_score = f;
+  // A candidate is a reading and a place of the winning tile in it: the place decides the wait, the
+  // reading's fu and its concealed triplets. Most hands have one candidate: its reading is built
+  // straight onto the table and scored once. With more, the readings are built off the table, two at
+  // a time (the best so far and the one being read), weighed without writing anything, and only the
+  // chosen one is laid onto the table and scored in full.
+  struct Place {
+    int wait, fu, anko;
+  };
+  ReadingSave recs[2];
+  ReadingSave* best = nullptr;
+  ReadingSave* cur = &recs[0];
+  Place best_place{};
+  ReadingScore best_score{};
+  bool best_weighed = false;
+  auto weigh = [&](ReadingSave* r, const Place& p) {
+    r->anko_num = p.anko;
+    return yaku_value(*r, facts, p.wait, p.fu);
+  };
+  auto candidate = [&](int wait, int reading_fu, int anko) {
+    const Place p{wait, reading_fu, anko};
+    if (!best) {
+      best = cur, best_place = p;
+      return;
+    }
+    if (!best_weighed) best_score = weigh(best, best_place), best_weighed = true;
+    const ReadingScore s = weigh(cur, p);
+    const ReadingScore& b = best_score;
+    bool better;
+    if (s.yakuman != b.yakuman) better = s.yakuman > b.yakuman;
+    else if (s.points != b.points) better = s.points > b.points;
+    else if (s.han != b.han) better = s.han > b.han;
+    else better = s.fu > b.fu;
+    if (better) best = cur, best_place = p, best_score = s;
+  };
+  // The next reading is built where the best one is not.
+  auto next_rec = [&] { return cur = best == &recs[0] ? &recs[1] : &recs[0]; };
+  auto read_split = [&](const Split& sp) {
+    ReadingSave* r = next_rec();
+    const int fu = split_record(*r, w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
+    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, r->anko_num, fallback_wait, candidate);
   };
 
   int base[40];
@@ -385,48 +440,69 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   if (!own_sets_off(base, set_key, set_kind)) return false;
   for (int k = 34; k < 40 && (present_bits >> 34); k++)
     if (base[k]) return false;
+  // The splits are kept until it is known whether there is more than one candidate.
+  Split kept[8];
+  int nkept = 0, places = 0;
+  bool many = false;  // more than the kept splits: read as they come
   each_reading(base, present_bits, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
-    build_split(seat, pk, set_fu, set_key, set_kind, f, n);
-    const int fu = hu[seat], anko = anko_num;
-    bool placed = false;
-    if (pk == win) score(1, fu, anko), placed = true;
-    for (int i = 0; i < n; i++) {
-      const int k = f[i] / 2;
-      if (f[i] & 1) {
-        if (k != win) continue;
-        if (agari_arg == 1)  // completed by the claimed tile: an open triplet
-          score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
-        else
-          score(2, fu, anko);
-        placed = true;
-      } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
-        const int r = kind_rank(k), at = win - k;
-        score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
-      }
+    each_place(pk, f, n, win, claimed, 0, 0, 0, [&](int, int, int) { places++; });
+    if (!many && nkept < 8) {
+      Split& sp = kept[nkept++];
+      sp.pk = pk, sp.n = n;
+      std::memcpy(sp.sets, f, n * sizeof *f);
+      return true;
     }
-    if (!placed) score(fallback_wait, fu, anko);
+    if (!many) {
+      many = true;
+      for (int i = 0; i < nkept; i++) read_split(kept[i]);
+    }
+    Split sp;
+    sp.pk = pk, sp.n = n;
+    std::memcpy(sp.sets, f, n * sizeof *f);
+    read_split(sp);
     return true;
   });
-  if (naki_num(seat) == 0 && present_num == 7 && seven_pairs(base)) {
-    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
+  const bool pairs = naki_num(seat) == 0 && present_num == 7 && seven_pairs(base);
+  if (nkept == 0 && !pairs) return false;
+  if (pairs && !facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts);
+  if (nkept) {  // what the split readings leave of the seat's sets: none left to attribute
+    naki_left = 0;
+    for (int k = 0; k < 4; k++) naki_hai_work[k] = -1, naki_kind_work[k] = -1;
+  }
+
+  if (places == 1 && !pairs) {  // one candidate: straight onto the table
+    const Split& sp = kept[0];
+    const int fu = split_record(*static_cast<TableRecord*>(this), w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
+    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, anko_num, fallback_wait, [&](int wait, int place_fu, int anko) {
+      best_place = {wait, place_fu, anko};
+    });
+    anko_num = best_place.anko;
+  } else {
+    if (!many)
+      for (int i = 0; i < nkept; i++) read_split(kept[i]);
     // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
-    for (int pi = 0; pi < present_num; pi++) {
-      build_pairs(seat, set_fu, present[pi]);
-      score(1, hu[seat], 0);
-    }
+    if (pairs)
+      for (int pi = 0; pi < present_num; pi++) {
+        ReadingSave* r = next_rec();
+        candidate(1, pairs_record(*r, w, set_fu, present[pi], present, present_num), 0);
+      }
+    best->anko_num = best_place.anko;
+    reading_load(*best);
   }
-  if (chosen) {  // the yaku fields and texts hold the chosen reading's score
-    if (best_is_last) {
-      if (han[seat] > 0) score_points(seat, yakuman_flag ? han[seat] - 12 : 0, true);
-    } else {
-      reading_load(agari_best);
-      hu[seat] = hu_save[seat] = agari_best.hu_reading;
-      machi_kind_save[seat] = agari_best.machi;
-      yaku_score(facts);
-    }
-  }
-  return chosen;
+
+  // The chosen reading, on the table, scored in full (yaku fields, texts, points).
+  machi_kind_save[seat] = best_place.wait;
+  hu[seat] = hu_save[seat] = best_place.fu;
+  yaku_score(facts);
+  const int h = han[seat];
+  agari_best.machi = best_place.wait;
+  agari_best.hu_reading = best_place.fu;
+  agari_best.yakuman = h > 0 && yakuman_flag;
+  agari_best.points = h > 0 ? ten_move[seat] : 0;
+  agari_best.han_score = h;
+  agari_best.hu_score = hu[seat];
+  return true;
 }
 
 namespace {

@@ -1,0 +1,164 @@
+// The reading record's bookkeeping: what taking the pair, a sequence or a triplet into a reading
+// writes down (counts, keys, flags, fu). The greedy readings keep their record in the table's own
+// fields; the win test builds every complete reading in a ReadingSave of its own and lays only the
+// chosen one onto the table. Both go through these steps, so a reading is recorded alike either way.
+#pragma once
+
+#include "rules/table_model.h"
+
+namespace rd::record {
+
+// The winds that value a triplet or the pair: the round's, the seat's, and whether the seat deals.
+struct Winds {
+  int round, seat, dealer;
+};
+
+// No set of the seat's own is recorded (every set kind outside 0..3): most hands are closed, and
+// every routine that walks the seat's sets can skip them at once.
+inline bool no_own_sets(const int* set_kind) {
+  return (static_cast<unsigned>(set_kind[0]) > 3) & (static_cast<unsigned>(set_kind[1]) > 3) &
+         (static_cast<unsigned>(set_kind[2]) > 3) & (static_cast<unsigned>(set_kind[3]) > 3);
+}
+
+inline Winds winds_of(const TableRecord& t, int seat) { return {t.ba_kaze, t.ji_kaze[seat], t.oya[seat]}; }
+
+// Copies a reading record (the table's fields or a ReadingSave) field by field.
+template <class To, class From>
+inline void copy(To& to, const From& from) {
+  to.toitsu_num = from.toitsu_num;
+  to.koutsu_num = from.koutsu_num;
+  to.jyun_num = from.jyun_num;
+  to.jyun_start_num = from.jyun_start_num;
+  to.atama_hai = from.atama_hai;
+  to.yakuhai_num = from.yakuhai_num;
+  for (int i = 0; i < 4; i++) {
+    to.koutsu_hai[i] = from.koutsu_hai[i];
+    to.jyun_start[i] = from.jyun_start[i];
+    to.shoku_koutsu[i] = from.shoku_koutsu[i];
+  }
+  for (int i = 0; i < 6; i++) to.yakuhai[i] = from.yakuhai[i];
+  to.chanta_flag = from.chanta_flag;
+  to.some_flag = from.some_flag;
+  to.some_suit = from.some_suit;
+  to.sanshoku_doukou = from.sanshoku_doukou;
+  to.sangen_num = from.sangen_num;
+  to.sangen_atama = from.sangen_atama;
+  to.kaze_atama = from.kaze_atama;
+  to.kaze_num = from.kaze_num;
+  to.peikou_num = from.peikou_num;
+  to.ittsu_flag = from.ittsu_flag;
+  to.anko_num = from.anko_num;
+}
+
+// An empty reading (toitsu_num is left to the caller).
+template <class Rec>
+inline void reset(Rec& r) {
+  r.koutsu_num = 0;
+  r.jyun_num = 0;
+  r.jyun_start_num = 0;
+  r.yakuhai_num = 0;
+  r.anko_num = 0;
+  for (int i = 0; i < 4; i++) r.koutsu_hai[i] = r.jyun_start[i] = r.shoku_koutsu[i] = -1;
+  for (int& v : r.yakuhai) v = 0;
+  r.atama_hai = -1;
+  r.chanta_flag = 2;
+  r.some_flag = 2;
+  r.some_suit = -1;
+  r.sanshoku_doukou = 0;
+  r.sangen_num = 0;
+  r.sangen_atama = 0;
+  r.kaze_atama = 2;
+  r.kaze_num = 0;
+  r.peikou_num = 0;
+  r.ittsu_flag = 0;
+}
+
+// Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
+template <class Rec>
+inline void group(Rec& r, int k) {
+  if (k >= 27) {
+    if (r.chanta_flag == 2) r.chanta_flag = 1;
+    if (r.some_flag == 2) r.some_flag = 1;
+    return;
+  }
+  if (!kind_terminal(k)) r.chanta_flag = 0;
+  const int suit = kind_suit(k);
+  if (r.some_suit == -1) r.some_suit = suit;
+  else if (r.some_suit != suit) r.some_flag = 0;
+}
+
+// The flags as the pair alone sets them.
+template <class Rec>
+inline void pair_flags(Rec& r, int pk) {
+  r.chanta_flag = 2;
+  r.some_flag = 2;
+  r.some_suit = -1;
+  if (pk < 27) {
+    if (!kind_terminal(pk)) r.chanta_flag = 0;
+    r.some_suit = pk / 9;
+  } else {
+    r.chanta_flag = 1;
+    r.some_flag = 1;
+  }
+}
+
+// The pair pk: its flags and its fu (a dragon, the seat wind, the round wind) added to hu.
+template <class Rec>
+inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
+  r.atama_hai = pk;
+  pair_flags(r, pk);
+  if (pk >= 27 && pk <= 30) r.kaze_atama = 1, r.kaze_num = 1;
+  if (pk >= 31 && pk <= 33) r.sangen_atama = 1, hu += 2;
+  if (pk == 26 + w.seat) hu += 2;
+  if (pk == 26 + w.round) hu += 2;
+}
+
+// A sequence starting at kind i (doubled: two of it, recorded as one start).
+template <class Rec>
+inline void sequence(Rec& r, int i, bool doubled) {
+  if (r.jyun_start_num < 4) r.jyun_start[r.jyun_start_num++] = i;
+  const int d = doubled ? 2 : 1;
+  r.peikou_num += d - 1;
+  r.jyun_num += d;
+  const int rank = kind_rank(i);
+  if (rank >= 1 && rank <= 5) r.chanta_flag = 0;
+  const int suit = kind_suit(i);
+  if (r.some_suit == -1) r.some_suit = suit;
+  else if (r.some_suit != suit) r.some_flag = 0;
+}
+
+// A triplet of kind n. fu 0: one of the seat's own sets, its fu counted already; 1 concealed; 2
+// completed by the claimed tile: an open triplet.
+template <class Rec>
+inline void triplet(Rec& r, int n, int fu, const Winds& w, int& hu) {
+  if (r.koutsu_num < 4) r.koutsu_hai[r.koutsu_num] = n;
+  r.koutsu_num++;
+  const bool yaochu = n >= 27 || kind_terminal(n);
+  if (fu) hu += (yaochu ? 8 : 4) / fu;
+  if (fu == 1) r.anko_num++;
+  if (r.yakuhai_num < 6 && n == 26 + w.round) r.yakuhai[r.yakuhai_num++] = 4;
+  if (r.yakuhai_num < 6 && (n == 26 + w.seat || (n == 27 && w.round >= 2 && w.dealer))) r.yakuhai[r.yakuhai_num++] = 5;
+  if (n >= 31 && n <= 33) {
+    if (r.yakuhai_num < 6) r.yakuhai[r.yakuhai_num++] = n - 30;
+    r.sangen_num++;
+  }
+  group(r, n);
+  if (n >= 27 && n <= 30) r.kaze_num++;
+  if (n < 27) {
+    int f = 0;
+    while (f < 4 && r.shoku_koutsu[f] != -1) f++;
+    if (f < 4) {
+      r.shoku_koutsu[f] = n;
+      f++;
+      if (f >= 3) {
+        const int r0 = r.shoku_koutsu[0] % 9, r1 = r.shoku_koutsu[1] % 9, r2 = r.shoku_koutsu[2] % 9;
+        const int r3 = f == 4 ? r.shoku_koutsu[3] % 9 : -1;
+        const bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||
+                           (r1 == r2 && r2 == r3);
+        if (three) r.sanshoku_doukou++;
+      }
+    }
+  }
+}
+
+}  // namespace rd::record
