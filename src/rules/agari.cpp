@@ -20,14 +20,6 @@ constexpr unsigned long long kOrphanBits = [] {
   return m;
 }();
 
-// Set bits, without the library call a plain x86-64 build makes of std::popcount.
-int bit_count(unsigned long long m) {
-  m -= (m >> 1) & 0x5555555555555555ULL;
-  m = (m & 0x3333333333333333ULL) + ((m >> 2) & 0x3333333333333333ULL);
-  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((m * 0x0101010101010101ULL) >> 56);
-}
-
 bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
 // Fu of the seat's own sets: pung 2, open kong 8, closed kong 16, each doubled for a terminal or
@@ -312,6 +304,11 @@ bool TableModel::ready_split(int* c, int* shape) {
   return search(search, 0, 0, 0);
 }
 
+void TableModel::list_present() {
+  present_num = 0;
+  for (unsigned long long m = present_bits; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
+}
+
 void TableModel::set_player_act(int idx) {
   act_flag[idx] = 1;
   act_any = 1;
@@ -553,21 +550,22 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // 1. Load.
   std::memset(chk_cnt, 0, sizeof chk_cnt);
   unsigned long long kinds = 0;  // bit k: kind k present
+  SuitKeys keys;
   auto load = [&](int i, int c) {
     if (static_cast<unsigned>(c) > 40) c = 0;
     agari_hai_work[i] = c;
     const int n = norm(c);
     tehai_work_a[i] = n;
-    chk_cnt[n]++;
+    keys.over |= ++chk_cnt[n] > 4;
+    keys.add(n, 1);
     kinds |= (1ULL << n) >> 1;  // nothing for the empty code 0
   };
   for (int i = 0; i < 13; i++) load(i, tiles[i]);
   load(13, ron < 2 ? extra : tiles[13]);
   int win_tile = ron < 2 ? extra : tiles[13];
-  // The kinds present, ascending: every reading's counts stay zero for the others.
-  present_num = 0;
+  // The kinds present (every reading's counts stay zero for the others); listed only when a reading
+  // asks for the list.
   present_bits = kinds;
-  for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
   agari_flag = agari_any = tenpai_flag = machi_kind = 0;
@@ -579,7 +577,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   nokori_pending = 0;
 
   // 3. Nine kinds.
-  const int orphans = bit_count(kinds & kOrphanBits);
+  const int orphans = record::bit_count(kinds & kOrphanBits);
   if (kyushu[seat] != 2)
     kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
 
@@ -609,7 +607,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
   };
   if (kokushi == 0) {
-    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile, keys);
     if (chosen) {
       keep_inputs(1);
     } else if (const int fast = ready13_fast(sets, set_key, set_kind); fast >= 0) {
@@ -617,6 +615,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       tenpai_flag = fast;
       machi_sute = fast ? KIND_NONE : -1;
     } else {
+      list_present();
       partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
     }
   }

@@ -6,6 +6,36 @@
 
 #include "rules/table_model.h"
 
+// Per normalised code: its suit (3 for every other code) and the power of five of its rank (0 for
+// no suit): where a tile goes in a suit's base-5 key.
+struct SuitPlaces {
+  unsigned char suit[41];
+  int pow5[41];
+  constexpr SuitPlaces() : suit(), pow5() {
+    for (int c = 0; c <= 40; c++) {
+      const bool suited = c >= 1 && c <= 27;
+      suit[c] = suited ? static_cast<unsigned char>((c - 1) / 9) : 3;
+      int p = suited ? 1 : 0;
+      for (int r = 0; suited && r < (c - 1) % 9; r++) p *= 5;
+      pow5[c] = p;
+    }
+  }
+};
+inline constexpr SuitPlaces kSuitPlaces{};
+
+// The base-5 key and the tile count of each suit of a hand's concealed counts (3: honours and
+// everything else), and whether any count went above four: what the splits look the suits up by.
+// The win test adds every tile as it loads the hand.
+struct SuitKeys {
+  int key[4] = {}, sum[4] = {};
+  bool over = false;
+  // d tiles of normalised code c (0..40) more (fewer when negative).
+  void add(int c, int d) {
+    key[kSuitPlaces.suit[c]] += d * kSuitPlaces.pow5[c];
+    sum[kSuitPlaces.suit[c]] += d;
+  }
+};
+
 namespace rd::record {
 
 // The winds that value a triplet or the pair: the round's, the seat's, and whether the seat deals.
@@ -18,6 +48,14 @@ struct Winds {
 inline bool no_own_sets(const int* set_kind) {
   return (static_cast<unsigned>(set_kind[0]) > 3) & (static_cast<unsigned>(set_kind[1]) > 3) &
          (static_cast<unsigned>(set_kind[2]) > 3) & (static_cast<unsigned>(set_kind[3]) > 3);
+}
+
+// Set bits, without the library call a plain x86-64 build makes of std::popcount.
+inline int bit_count(unsigned long long m) {
+  m -= (m >> 1) & 0x5555555555555555ULL;
+  m = (m & 0x3333333333333333ULL) + ((m >> 2) & 0x3333333333333333ULL);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((m * 0x0101010101010101ULL) >> 56);
 }
 
 inline Winds winds_of(const TableRecord& t, int seat) { return {t.ba_kaze, t.ji_kaze[seat], t.oya[seat]}; }

@@ -42,15 +42,19 @@ bool suit_sets_and_pair(const int* c) {
 }
 
 // Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
-bool own_sets_off(int* base, const int* set_key, const int* set_kind) {
+// keys, when given, lose the same tiles.
+bool own_sets_off(int* base, const int* set_key, const int* set_kind, SuitKeys* keys = nullptr) {
   if (record::no_own_sets(set_kind)) return true;
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0 && key >= 0 && key + 2 < 27) {
-      for (int j = 0; j < 3; j++)
+      for (int j = 0; j < 3; j++) {
         if (--base[key + j] < 0) return false;
+        if (keys) keys->add(key + j + 1, -1);
+      }
     } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
       if ((base[key - 1] -= 3) < 0) return false;
+      if (keys) keys->add(key, -3);
     }
   }
   return true;
@@ -113,112 +117,141 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
     }
 }
 
-// The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
-// shapes again and again. 512 KB per thread; shapes with more than four readings (or a
-// count above four) are read each time.
-struct SuitShape {
+// The readings of one suit's counts in the kept form (ranks relative to the suit), N at most.
+template <int N>
+struct SuitShapeN {
   unsigned key;         // counts in base 5, plus one (0: empty entry)
   signed char n;        // readings
-  signed char pair[4];  // per reading: rank of the pair, -1 none
-  signed char sets[4];  // per reading: number of sets
-  signed char g[4][4];  // per reading: rank * 2 (+1 a triplet)
+  signed char pair[N];  // per reading: rank of the pair, -1 none
+  signed char sets[N];  // per reading: number of sets
+  signed char g[N][4];  // per reading: rank * 2 (+1 a triplet)
 };
+// The readings of one suit's counts, kept by the counts once read: hands bring the same suit shapes
+// again and again. 512 KB per thread; shapes with more than four readings (or a count above four)
+// are read each time.
+using SuitShape = SuitShapeN<4>;
+constexpr SuitShape kNoTiles = {1, 1, {-1}, {0}, {}};
 
-// key: the counts in base 5 (rank 1 lowest), keepable: no count above four.
-void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable, SuitRead* out, int& nout) {
-  SuitRead cur;
+// Reads the nine counts c of the suit starting at kind k0 (with one pair when pair_left) into the
+// kept form; false when there are more readings than it holds.
+template <int N>
+bool read_suit(int* c, int k0, bool pair_left, SuitShapeN<N>& e) {
+  SuitRead out[8], cur;
   cur.pair = -1, cur.n = 0;
-  if (!keepable) {
-    suit_reads(c, 0, k0, pair_left, cur, out, nout);
-    return;
-  }
-  thread_local SuitShape kept[16384];
-  SuitShape& e = kept[(key * 2654435761u) >> 18];
-  if (e.key == key + 1) {
-    for (int i = 0; i < e.n; i++) {
-      SuitRead& o = out[nout++];
-      o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
-      o.n = e.sets[i];
-      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
-    }
-    return;
-  }
-  const int first = nout;
+  int nout = 0;
   suit_reads(c, 0, k0, pair_left, cur, out, nout);
-  if (nout - first > 4) return;
-  e.key = key + 1;
-  e.n = static_cast<signed char>(nout - first);
-  for (int i = 0; i < e.n; i++) {
-    const SuitRead& o = out[first + i];
+  if (nout > N) return false;
+  e.n = static_cast<signed char>(nout);
+  for (int i = 0; i < nout; i++) {
+    const SuitRead& o = out[i];
     e.pair[i] = static_cast<signed char>(o.pair < 0 ? -1 : o.pair - k0);
     e.sets[i] = static_cast<signed char>(o.n);
     for (int j = 0; j < o.n; j++) e.g[i][j] = static_cast<signed char>(o.g[j] - k0 * 2);
   }
+  return true;
 }
+
+// A suit's readings as the splits read them: a kept shape, or one read for this hand alone.
+struct SuitView {
+  const signed char *pair, *sets;
+  const signed char (*g)[4];
+  int n;
+  template <int N>
+  static SuitView of(const SuitShapeN<N>& e) {
+    return {e.pair, e.sets, e.g, e.n};
+  }
+};
 
 // Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
 // ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
 // a triplet of its own kind (five of a kind) is no split. present_bits: bit k set for every kind k
-// that base may hold (a kind without its bit is known to be empty).
+// that base may hold (a kind without its bit is known to be empty). keys: the suits' keys of base
+// when the caller has them.
 template <class Fn>
-void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, Fn&& fn) {
-  SuitRead reads[4][8];
-  int nreads[4] = {};
+void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, const SuitKeys* keys,
+                  Fn&& fn) {
+  SuitView view[3];
+  SuitShapeN<8> own[3];  // suits whose readings are not kept
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
     if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
-      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    // Written out: this runs for every suit of every win test.
-    const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
-    const int sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
-    const unsigned key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
-    // A count of five or more reaches bit 3 once 3 is added.
-    const bool over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
+    unsigned key;
+    int sum;
+    bool over;
+    if (keys) {
+      key = static_cast<unsigned>(keys->key[s]), sum = keys->sum[s], over = keys->over;
+    } else {  // written out: this runs for every suit of every completeness test
+      const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
+      sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
+      key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
+      // A count of five or more reaches bit 3 once 3 is added.
+      over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
+    }
     if (sum % 3 == 1) return;
     if (sum % 3 == 2) {
       if (pair_group >= 0) return;
       pair_group = s;
     }
     if (sum == 0) {
-      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    suit_reads_kept(c, 9 * s, sum % 3 == 2, key, !over, reads[s], nreads[s]);
-    if (nreads[s] == 0) return;
+    thread_local SuitShape kept[16384];
+    SuitShape& e = kept[(key * 2654435761u) >> 18];
+    bool in_use = false;  // an earlier suit of this hand reads the entry: it is not written over
+    for (int t = 0; t < s; t++) in_use |= view[t].pair == e.pair;
+    if (!over && e.key == key + 1) {
+      view[s] = SuitView::of(e);
+    } else if (!over && !in_use && read_suit(c, 9 * s, sum % 3 == 2, e)) {
+      e.key = key + 1;
+      view[s] = SuitView::of(e);
+    } else {
+      read_suit(c, 9 * s, sum % 3 == 2, own[s]);
+      view[s] = SuitView::of(own[s]);
+    }
+    if (view[s].n == 0) return;
   }
-  SuitRead& h = reads[3][0];
-  h.pair = -1, h.n = 0;
-  nreads[3] = 1;
+  int honour_sets[4], nh = 0, honour_pair = -1;
   for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
     const int k = 27 + std::countr_zero(m);
     if (base[k] == 0) continue;
-    if (base[k] == 3 && h.n < 4) {
-      h.g[h.n++] = k * 2 + 1;
+    if (base[k] == 3 && nh < 4) {
+      honour_sets[nh++] = k * 2 + 1;
     } else if (base[k] == 2 && pair_group < 0) {
       pair_group = 3;
-      h.pair = k;
+      honour_pair = k;
     } else {
       return;
     }
   }
   if (pair_group < 0) return;
   int sets[16];
-  for (int a = 0; a < nreads[0]; a++)
-    for (int b = 0; b < nreads[1]; b++)
-      for (int c = 0; c < nreads[2]; c++) {
-        const SuitRead* parts[4] = {&reads[0][a], &reads[1][b], &reads[2][c], &h};
-        const int pk = parts[pair_group]->pair;
+  int at[3];
+  for (at[0] = 0; at[0] < view[0].n; at[0]++)
+    for (at[1] = 0; at[1] < view[1].n; at[1]++)
+      for (at[2] = 0; at[2] < view[2].n; at[2]++) {
+        const int pk = pair_group == 3 ? honour_pair : view[pair_group].pair[at[pair_group]] + 9 * pair_group;
         if (own_tri >> pk & 1) continue;
+        const int pair_triplet = pk * 2 + 1;
         int n = 0;
         bool five = false;
-        for (const SuitRead* p : parts)
-          for (int i = 0; i < p->n; i++) {
-            five |= p->g[i] == pk * 2 + 1;
-            sets[n++] = p->g[i];
+        for (int s = 0; s < 3; s++) {
+          const SuitView& v = view[s];
+          const int i = at[s], ns = v.sets[i];
+          for (int j = 0; j < ns; j++) {
+            const int g = v.g[i][j] + 18 * s;
+            five |= g == pair_triplet;
+            sets[n++] = g;
           }
+        }
+        for (int j = 0; j < nh; j++) {
+          five |= honour_sets[j] == pair_triplet;
+          sets[n++] = honour_sets[j];
+        }
         if (!five && !fn(pk, sets, n)) return;
       }
 }
@@ -265,7 +298,7 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
   for (int k = 0; k < 34 && !five && own_tri; k++) five = (own_tri >> k & 1) && base[k] >= 2;
   if (five) {
     bool found_one = false;
-    each_reading(base, ~0ULL, own_tri, [&](int, const int*, int) {
+    each_reading(base, ~0ULL, own_tri, nullptr, [&](int, const int*, int) {
       found_one = true;
       return false;
     });
@@ -316,9 +349,16 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
     else if (kind >= 1 && kind <= 3) insert(tri, ntri, (key - 1) * 2 + 1);
     if (kind == 3) r.anko_num++;
   }
-  for (int i = 0; i < nfound; i++) {
-    if (found[i] & 1) insert(tri, ntri, found[i] - 1);
-    else insert(seq, nseq, found[i]);
+  if (nseq + ntri == 0) {  // no set of the seat's own: the splits come sorted already
+    for (int i = 0; i < nfound; i++) {
+      if (found[i] & 1) tri[ntri++] = found[i] - 1;
+      else seq[nseq++] = found[i];
+    }
+  } else {
+    for (int i = 0; i < nfound; i++) {
+      if (found[i] & 1) insert(tri, ntri, found[i] - 1);
+      else insert(seq, nseq, found[i]);
+    }
   }
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
@@ -385,7 +425,8 @@ struct Split {
 
 }  // namespace
 
-bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile) {
+bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile,
+                                SuitKeys keys) {
   YakuFacts facts;
   bool facts_ready = false;  // worked out once the hand proves complete
   const int fallback_wait = machi_kind_save[seat];
@@ -437,16 +478,19 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
 
   int base[40];
   std::memcpy(base, chk_cnt + 1, sizeof base);
-  if (!own_sets_off(base, set_key, set_kind)) return false;
+  if (!own_sets_off(base, set_key, set_kind, &keys)) return false;
   for (int k = 34; k < 40 && (present_bits >> 34); k++)
     if (base[k]) return false;
   // The splits are kept until it is known whether there is more than one candidate.
   Split kept[8];
   int nkept = 0, places = 0;
   bool many = false;  // more than the kept splits: read as they come
-  each_reading(base, present_bits, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
+  each_reading(base, present_bits, own_triplets(set_key, set_kind), &keys, [&](int pk, const int* f, int n) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
-    each_place(pk, f, n, win, claimed, 0, 0, 0, [&](int, int, int) { places++; });
+    // Counted with the split's fu and concealed triplets at zero: a lone place keeps what it adds.
+    each_place(pk, f, n, win, claimed, 0, 0, fallback_wait, [&](int wait, int fu_add, int anko_add) {
+      if (places++ == 0) best_place = {wait, fu_add, anko_add};
+    });
     if (!many && nkept < 8) {
       Split& sp = kept[nkept++];
       sp.pk = pk, sp.n = n;
@@ -463,7 +507,8 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     read_split(sp);
     return true;
   });
-  const bool pairs = naki_num(seat) == 0 && present_num == 7 && seven_pairs(base);
+  const bool pairs = naki_num(seat) == 0 && record::bit_count(present_bits) == 7 && seven_pairs(base);
+  if (pairs) list_present();
   if (nkept == 0 && !pairs) return false;
   if (pairs && !facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts);
   if (nkept) {  // what the split readings leave of the seat's sets: none left to attribute
@@ -473,11 +518,8 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
 
   if (places == 1 && !pairs) {  // one candidate: straight onto the table
     const Split& sp = kept[0];
-    const int fu = split_record(*static_cast<TableRecord*>(this), w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
-    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, anko_num, fallback_wait, [&](int wait, int place_fu, int anko) {
-      best_place = {wait, place_fu, anko};
-    });
-    anko_num = best_place.anko;
+    best_place.fu += split_record(*static_cast<TableRecord*>(this), w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
+    anko_num = best_place.anko += anko_num;
   } else {
     if (!many)
       for (int i = 0; i < nkept; i++) read_split(kept[i]);

@@ -57,6 +57,8 @@ struct ReadingSave {
 
 // What the yaku routine gives one reading: a yakuman (1) or not, han (a yakuman 12 + its fold), fu
 // and points.
+struct SuitKeys;
+
 struct ReadingScore {
   int yakuman, han, fu, points;
 };
@@ -220,7 +222,7 @@ struct TableRecord {
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
   ReadingSave agari_best = {};   // the chosen reading's place and score (its record is on the table)
-  int present[40] = {};  // kinds present in the running win test, ascending
+  int present[40] = {};  // kinds present in the running win test, ascending (listed when a reading asks)
   int present_num = 0;
   unsigned long long present_bits = 0;  // the same as bits
   // The best partial reading of a complete hand (1), or the readings of thirteen tiles whose
@@ -416,13 +418,15 @@ class TableModel : public TableRecord {
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
   bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
-  bool choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile);
+  bool choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile, SuitKeys keys);
   void partial_readings(int seat, int sets, const int* set_key, const int* set_kind, int win_tile, bool closed,
                         bool complete);
   int kokushi_read(int* nokori_left);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);
+  // Lists present_bits into present and present_num.
+  void list_present();
   void dora_reveal();
   void score_points(int seat, int yakuman, bool texts);
   // The score of reading r with the winning tile in a place of the given wait, nothing written.
