@@ -111,33 +111,40 @@ inline void reset(Rec& r) {
   r.ittsu_flag = 0;
 }
 
+// The steps below are written with selects rather than branches: hands are varied, and a branch on
+// a hand's tiles is mispredicted about half the time, which cost the win test more than its work.
+
+// A suited kind that is no terminal.
+inline bool kind_simple(int k) { return kind_rank(k) >= 1 && kind_rank(k) <= 7; }
+
+// The one-suit flag and suit after a suited group of suit `suit`.
+template <class Rec>
+inline void suited_group(Rec& r, int suit) {
+  const bool first = r.some_suit == -1;
+  r.some_flag = !first && r.some_suit != suit ? 0 : r.some_flag;
+  r.some_suit = first ? suit : r.some_suit;
+}
+
 // Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
 template <class Rec>
 inline void group(Rec& r, int k) {
-  if (k >= 27) {
-    if (r.chanta_flag == 2) r.chanta_flag = 1;
-    if (r.some_flag == 2) r.some_flag = 1;
-    return;
+  const bool honour = k >= 27;
+  int chanta = kind_simple(k) ? 0 : r.chanta_flag;
+  r.chanta_flag = honour && chanta == 2 ? 1 : chanta;
+  if (honour) {
+    r.some_flag = r.some_flag == 2 ? 1 : r.some_flag;
+  } else {
+    suited_group(r, kind_suit(k));
   }
-  if (!kind_terminal(k)) r.chanta_flag = 0;
-  const int suit = kind_suit(k);
-  if (r.some_suit == -1) r.some_suit = suit;
-  else if (r.some_suit != suit) r.some_flag = 0;
 }
 
 // The flags as the pair alone sets them.
 template <class Rec>
 inline void pair_flags(Rec& r, int pk) {
-  r.chanta_flag = 2;
-  r.some_flag = 2;
-  r.some_suit = -1;
-  if (pk < 27) {
-    if (!kind_terminal(pk)) r.chanta_flag = 0;
-    r.some_suit = pk / 9;
-  } else {
-    r.chanta_flag = 1;
-    r.some_flag = 1;
-  }
+  const bool honour = pk >= 27;
+  r.chanta_flag = honour ? 1 : kind_simple(pk) ? 0 : 2;
+  r.some_flag = honour ? 1 : 2;
+  r.some_suit = honour ? -1 : kind_suit(pk);
 }
 
 // The pair pk: its flags and its fu (a dragon, the seat wind, the round wind) added to hu.
@@ -145,57 +152,67 @@ template <class Rec>
 inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
   r.atama_hai = pk;
   pair_flags(r, pk);
-  if (pk >= 27 && pk <= 30) r.kaze_atama = 1, r.kaze_num = 1;
-  if (pk >= 31 && pk <= 33) r.sangen_atama = 1, hu += 2;
-  if (pk == 26 + w.seat) hu += 2;
-  if (pk == 26 + w.round) hu += 2;
+  const bool wind = pk >= 27 && pk <= 30, dragon = pk >= 31 && pk <= 33;
+  r.kaze_atama = wind ? 1 : r.kaze_atama;
+  r.kaze_num = wind ? 1 : r.kaze_num;
+  r.sangen_atama = dragon ? 1 : r.sangen_atama;
+  hu += 2 * (dragon + (pk == 26 + w.seat) + (pk == 26 + w.round));
 }
 
 // A sequence starting at kind i (doubled: two of it, recorded as one start).
 template <class Rec>
 inline void sequence(Rec& r, int i, bool doubled) {
-  if (r.jyun_start_num < 4) r.jyun_start[r.jyun_start_num++] = i;
-  const int d = doubled ? 2 : 1;
-  r.peikou_num += d - 1;
-  r.jyun_num += d;
+  const int num = r.jyun_start_num;  // at most 4
+  r.jyun_start[num & 3] = num < 4 ? i : r.jyun_start[num & 3];
+  r.jyun_start_num = num + (num < 4);
+  r.peikou_num += doubled;
+  r.jyun_num += 1 + doubled;
   const int rank = kind_rank(i);
-  if (rank >= 1 && rank <= 5) r.chanta_flag = 0;
-  const int suit = kind_suit(i);
-  if (r.some_suit == -1) r.some_suit = suit;
-  else if (r.some_suit != suit) r.some_flag = 0;
+  r.chanta_flag = rank >= 1 && rank <= 5 ? 0 : r.chanta_flag;
+  suited_group(r, kind_suit(i));
+}
+
+// Appends a value to the yakuhai list when push and there is room.
+template <class Rec>
+inline void yakuhai_push(Rec& r, bool push, int v) {
+  const int n = r.yakuhai_num;
+  push = push && n < 6;
+  const int at = n < 6 ? n : 5;
+  r.yakuhai[at] = push ? v : r.yakuhai[at];
+  r.yakuhai_num = n + push;
 }
 
 // A triplet of kind n. fu 0: one of the seat's own sets, its fu counted already; 1 concealed; 2
 // completed by the claimed tile: an open triplet.
 template <class Rec>
 inline void triplet(Rec& r, int n, int fu, const Winds& w, int& hu) {
-  if (r.koutsu_num < 4) r.koutsu_hai[r.koutsu_num] = n;
-  r.koutsu_num++;
-  const bool yaochu = n >= 27 || kind_terminal(n);
-  if (fu) hu += (yaochu ? 8 : 4) / fu;
-  if (fu == 1) r.anko_num++;
-  if (r.yakuhai_num < 6 && n == 26 + w.round) r.yakuhai[r.yakuhai_num++] = 4;
-  if (r.yakuhai_num < 6 && (n == 26 + w.seat || (n == 27 && w.round >= 2 && w.dealer))) r.yakuhai[r.yakuhai_num++] = 5;
-  if (n >= 31 && n <= 33) {
-    if (r.yakuhai_num < 6) r.yakuhai[r.yakuhai_num++] = n - 30;
-    r.sangen_num++;
-  }
+  const int kn = r.koutsu_num;
+  r.koutsu_hai[kn & 3] = kn < 4 ? n : r.koutsu_hai[kn & 3];
+  r.koutsu_num = kn + 1;
+  const int base = kind_simple(n) ? 4 : 8;  // a terminal or an honour counts double
+  hu += fu == 1 ? base : fu == 2 ? base / 2 : 0;
+  r.anko_num += fu == 1;
   group(r, n);
-  if (n >= 27 && n <= 30) r.kaze_num++;
-  if (n < 27) {
-    int f = 0;
-    while (f < 4 && r.shoku_koutsu[f] != -1) f++;
-    if (f < 4) {
-      r.shoku_koutsu[f] = n;
-      f++;
-      if (f >= 3) {
-        const int r0 = r.shoku_koutsu[0] % 9, r1 = r.shoku_koutsu[1] % 9, r2 = r.shoku_koutsu[2] % 9;
-        const int r3 = f == 4 ? r.shoku_koutsu[3] % 9 : -1;
-        const bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||
-                           (r1 == r2 && r2 == r3);
-        if (three) r.sanshoku_doukou++;
-      }
-    }
+  if (n >= 27) {
+    yakuhai_push(r, n == 26 + w.round, 4);
+    yakuhai_push(r, n == 26 + w.seat || (n == 27 && w.round >= 2 && w.dealer), 5);
+    const bool dragon = n >= 31 && n <= 33;
+    yakuhai_push(r, dragon, n - 30);
+    r.sangen_num += dragon;
+    r.kaze_num += n <= 30;
+    return;
+  }
+  // The suited triplets fill shoku_koutsu from its start, so the first free entry is their count.
+  const int f = (r.shoku_koutsu[0] != -1) + (r.shoku_koutsu[1] != -1) + (r.shoku_koutsu[2] != -1) +
+                (r.shoku_koutsu[3] != -1);
+  if (f == 4) return;
+  r.shoku_koutsu[f] = n;
+  if (f + 1 >= 3) {
+    const int r0 = r.shoku_koutsu[0] % 9, r1 = r.shoku_koutsu[1] % 9, r2 = r.shoku_koutsu[2] % 9;
+    const int r3 = f + 1 == 4 ? r.shoku_koutsu[3] % 9 : -1;
+    const bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||
+                       (r1 == r2 && r2 == r3);
+    if (three) r.sanshoku_doukou++;
   }
 }
 

@@ -210,12 +210,13 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       e.key = key + 1;
       view[s] = SuitView::of(e);
     } else {
+      own[s] = {};
       read_suit(c, 9 * s, sum % 3 == 2, own[s]);
       view[s] = SuitView::of(own[s]);
     }
     if (view[s].n == 0) return;
   }
-  int honour_sets[4], nh = 0, honour_pair = -1;
+  int honour_sets[4] = {}, nh = 0, honour_pair = -1;
   for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
     const int k = 27 + std::countr_zero(m);
     if (base[k] == 0) continue;
@@ -242,15 +243,17 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
         for (int s = 0; s < 3; s++) {
           const SuitView& v = view[s];
           const int i = at[s], ns = v.sets[i];
-          for (int j = 0; j < ns; j++) {
+          for (int j = 0; j < 4; j++) {  // all four places, the ones past the suit's sets not counted
             const int g = v.g[i][j] + 18 * s;
-            five |= g == pair_triplet;
-            sets[n++] = g;
+            five |= j < ns && g == pair_triplet;
+            sets[n] = g;
+            n += j < ns;
           }
         }
-        for (int j = 0; j < nh; j++) {
-          five |= honour_sets[j] == pair_triplet;
-          sets[n++] = honour_sets[j];
+        for (int j = 0; j < 4; j++) {
+          five |= j < nh && honour_sets[j] == pair_triplet;
+          sets[n] = honour_sets[j];
+          n += j < nh;
         }
         if (!five && !fn(pk, sets, n)) return;
       }
@@ -337,7 +340,7 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
   record::reset(r);
   record::pair(r, pk, w, hu);
   // Sequences: (start * 2 + 1 for the seat's own chow), ascending; triplets (kind * 2 + own), ascending.
-  int seq[4], nseq = 0, tri[4], ntri = 0;
+  int seq[5], nseq = 0, tri[5], ntri = 0;  // one spare place: the sorted splits are put without a branch
   auto insert = [](int* a, int& n, int v) {
     int j = n++;
     while (j > 0 && a[j - 1] > v) a[j] = a[j - 1], j--;
@@ -349,10 +352,11 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
     else if (kind >= 1 && kind <= 3) insert(tri, ntri, (key - 1) * 2 + 1);
     if (kind == 3) r.anko_num++;
   }
-  if (nseq + ntri == 0) {  // no set of the seat's own: the splits come sorted already
+  if (nseq + ntri == 0 && nfound <= 4) {  // no set of the seat's own: the splits come sorted already
     for (int i = 0; i < nfound; i++) {
-      if (found[i] & 1) tri[ntri++] = found[i] - 1;
-      else seq[nseq++] = found[i];
+      const int g = found[i], t = g & 1;
+      tri[ntri] = g - 1, seq[nseq] = g;
+      ntri += t, nseq += 1 - t;
     }
   } else {
     for (int i = 0; i < nfound; i++) {
@@ -370,15 +374,15 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
     }
   }
   for (int i = 0; i < ntri; i++) record::triplet(r, tri[i] / 2, (tri[i] & 1) ? 0 : 1, w, hu);
-  if (r.jyun_start_num >= 3) {  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2
-    unsigned got = 0;
-    for (int j = 0; j < r.jyun_start_num; j++) {
-      const int v = r.jyun_start[j];
-      if (v >= 0 && v < 27 && v % 3 == 0) got |= 1u << (v / 9 * 3 + v % 9 / 3);
-    }
-    for (int s = 0; s < 3; s++)
-      if ((got >> (3 * s) & 7) == 7) r.ittsu_flag = 1;
+  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2 of the starts 0, 3, 6 of each suit.
+  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
+                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
+  unsigned got = 0;
+  for (int j = 0; j < 4; j++) {
+    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
+    got |= j < r.jyun_start_num && v < 27 ? kStraightBit[v] : 0;
   }
+  r.ittsu_flag = (got & 7) == 7 || (got >> 3 & 7) == 7 || (got >> 6 & 7) == 7 ? 1 : r.ittsu_flag;
   return hu;
 }
 
@@ -415,6 +419,30 @@ void each_place(int pk, const int* f, int n, int win, bool claimed, int fu, int 
     }
   }
   if (!placed) fn(fallback_wait, fu, anko);
+}
+
+// How many places winning kind win has in a split (as each_place counts them) and the first of them:
+// its wait and what it adds to the split's fu and concealed triplets. Worked out with selects, not
+// branches: this runs for every complete hand.
+struct FirstPlace {
+  int count, wait, fu_add, anko_add;
+};
+FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int fallback_wait) {
+  FirstPlace p{pk == win, 1, 0, 0};  // in the pair: a single wait
+  for (int i = 0; i < n; i++) {
+    const int g = f[i], k = g >> 1;
+    const bool t = g & 1, at_tri = t && k == win;
+    const bool at_seq = !t && win >= k && win <= k + 2 && (i == 0 || f[i - 1] != g);
+    const int rank = kind_rank(k), at = win - k;
+    const int wait = t ? 2 : at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
+    const bool take = (at_tri || at_seq) && p.count == 0, open = take && t && claimed;
+    p.wait = take ? wait : p.wait;
+    p.fu_add = open ? -(record::kind_simple(k) ? 2 : 4) : p.fu_add;
+    p.anko_add = open ? -1 : p.anko_add;
+    p.count += at_tri || at_seq;
+  }
+  if (p.count == 0) p.count = 1, p.wait = fallback_wait;
+  return p;
 }
 
 // One split as each_reading hands it over.
@@ -487,14 +515,14 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   bool many = false;  // more than the kept splits: read as they come
   each_reading(base, present_bits, own_triplets(set_key, set_kind), &keys, [&](int pk, const int* f, int n) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
-    // Counted with the split's fu and concealed triplets at zero: a lone place keeps what it adds.
-    each_place(pk, f, n, win, claimed, 0, 0, fallback_wait, [&](int wait, int fu_add, int anko_add) {
-      if (places++ == 0) best_place = {wait, fu_add, anko_add};
-    });
+    // A lone place keeps what it adds to the split's fu and concealed triplets.
+    const FirstPlace fp = first_place(pk, f, n, win, claimed, fallback_wait);
+    if (places == 0) best_place = {fp.wait, fp.fu_add, fp.anko_add};
+    places += fp.count;
     if (!many && nkept < 8) {
       Split& sp = kept[nkept++];
       sp.pk = pk, sp.n = n;
-      std::memcpy(sp.sets, f, n * sizeof *f);
+      std::memcpy(sp.sets, f, sizeof sp.sets);
       return true;
     }
     if (!many) {

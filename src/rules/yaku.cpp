@@ -84,8 +84,9 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
   if (n_ind > 5) n_ind = 5;
 
   // Red fives held.
-  f.aka = 0;
-  for (int i = 3 * sets; i < 14; i++) f.aka += is_red(tiles[i]);
+  int aka = 0;
+  for (int i = 3 * sets; i < 14; i++) aka += static_cast<unsigned>(tiles[i] - 35) < 3;
+  f.aka = aka;
   for (int k = 0; k < sets && k < 4; k++)
     for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
 
@@ -125,11 +126,12 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
   // Dora matches (they count only once the hand has a yaku).
   f.riichi = reach_jyun[seat];
   f.dora = f.ura = 0;
+  const bool kongs = minkan_num[seat] + ankan_num[seat] > 0;  // the fourth tile of a kong counts too
   auto count_dora = [&](int ind) {
     if (ind < 1) return 0;
     int d = dora_next(ind), m = 0;
     if (d >= 1) m = code_cnt[d];
-    for (int k = 0; k < 4; k++) {
+    for (int k = 0; k < 4 && kongs; k++) {
       int kind = naki_kind[seat][k];
       if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
     }
