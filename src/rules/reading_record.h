@@ -115,13 +115,13 @@ inline void reset(Rec& r) {
 // a hand's tiles is mispredicted about half the time, which cost the win test more than its work.
 
 // A suited kind that is no terminal.
-inline bool kind_simple(int k) { return kind_rank(k) >= 1 && kind_rank(k) <= 7; }
+inline bool kind_simple(int k) { return static_cast<unsigned>(kind_rank(k) - 1) < 7; }
 
 // The one-suit flag and suit after a suited group of suit `suit`.
 template <class Rec>
 inline void suited_group(Rec& r, int suit) {
   const bool first = r.some_suit == -1;
-  r.some_flag = !first && r.some_suit != suit ? 0 : r.some_flag;
+  r.some_flag = !first & (r.some_suit != suit) ? 0 : r.some_flag;
   r.some_suit = first ? suit : r.some_suit;
 }
 
@@ -130,7 +130,7 @@ template <class Rec>
 inline void group(Rec& r, int k) {
   const bool honour = k >= 27;
   int chanta = kind_simple(k) ? 0 : r.chanta_flag;
-  r.chanta_flag = honour && chanta == 2 ? 1 : chanta;
+  r.chanta_flag = honour & (chanta == 2) ? 1 : chanta;
   if (honour) {
     r.some_flag = r.some_flag == 2 ? 1 : r.some_flag;
   } else {
@@ -152,7 +152,7 @@ template <class Rec>
 inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
   r.atama_hai = pk;
   pair_flags(r, pk);
-  const bool wind = pk >= 27 && pk <= 30, dragon = pk >= 31 && pk <= 33;
+  const bool wind = static_cast<unsigned>(pk - 27) < 4, dragon = static_cast<unsigned>(pk - 31) < 3;
   r.kaze_atama = wind ? 1 : r.kaze_atama;
   r.kaze_num = wind ? 1 : r.kaze_num;
   r.sangen_atama = dragon ? 1 : r.sangen_atama;
@@ -168,7 +168,7 @@ inline void sequence(Rec& r, int i, bool doubled) {
   r.peikou_num += doubled;
   r.jyun_num += 1 + doubled;
   const int rank = kind_rank(i);
-  r.chanta_flag = rank >= 1 && rank <= 5 ? 0 : r.chanta_flag;
+  r.chanta_flag = static_cast<unsigned>(rank - 1) < 5 ? 0 : r.chanta_flag;
   suited_group(r, kind_suit(i));
 }
 
@@ -176,7 +176,7 @@ inline void sequence(Rec& r, int i, bool doubled) {
 template <class Rec>
 inline void yakuhai_push(Rec& r, bool push, int v) {
   const int n = r.yakuhai_num;
-  push = push && n < 6;
+  push = push & (n < 6);
   const int at = n < 6 ? n : 5;
   r.yakuhai[at] = push ? v : r.yakuhai[at];
   r.yakuhai_num = n + push;
@@ -195,8 +195,8 @@ inline void triplet(Rec& r, int n, int fu, const Winds& w, int& hu) {
   group(r, n);
   if (n >= 27) {
     yakuhai_push(r, n == 26 + w.round, 4);
-    yakuhai_push(r, n == 26 + w.seat || (n == 27 && w.round >= 2 && w.dealer), 5);
-    const bool dragon = n >= 31 && n <= 33;
+    yakuhai_push(r, (n == 26 + w.seat) | ((n == 27) & (w.round >= 2) & (w.dealer != 0)), 5);
+    const bool dragon = n >= 31;
     yakuhai_push(r, dragon, n - 30);
     r.sangen_num += dragon;
     r.kaze_num += n <= 30;

@@ -245,13 +245,13 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
           const int i = at[s], ns = v.sets[i];
           for (int j = 0; j < 4; j++) {  // all four places, the ones past the suit's sets not counted
             const int g = v.g[i][j] + 18 * s;
-            five |= j < ns && g == pair_triplet;
+            five |= (j < ns) & (g == pair_triplet);
             sets[n] = g;
             n += j < ns;
           }
         }
         for (int j = 0; j < 4; j++) {
-          five |= j < nh && honour_sets[j] == pair_triplet;
+          five |= (j < nh) & (honour_sets[j] == pair_triplet);
           sets[n] = honour_sets[j];
           n += j < nh;
         }
@@ -380,7 +380,7 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
   unsigned got = 0;
   for (int j = 0; j < 4; j++) {
     const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
-    got |= j < r.jyun_start_num && v < 27 ? kStraightBit[v] : 0;
+    got |= (j < r.jyun_start_num) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
   }
   r.ittsu_flag = (got & 7) == 7 || (got >> 3 & 7) == 7 || (got >> 6 & 7) == 7 ? 1 : r.ittsu_flag;
   return hu;
@@ -429,17 +429,20 @@ struct FirstPlace {
 };
 FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int fallback_wait) {
   FirstPlace p{pk == win, 1, 0, 0};  // in the pair: a single wait
+  int prev = -1;
   for (int i = 0; i < n; i++) {
-    const int g = f[i], k = g >> 1;
-    const bool t = g & 1, at_tri = t && k == win;
-    const bool at_seq = !t && win >= k && win <= k + 2 && (i == 0 || f[i - 1] != g);
-    const int rank = kind_rank(k), at = win - k;
-    const int wait = t ? 2 : at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
-    const bool take = (at_tri || at_seq) && p.count == 0, open = take && t && claimed;
+    const int g = f[i], k = g >> 1, at = win - k;
+    const bool t = g & 1, at_tri = t & (at == 0);
+    const bool at_seq = !t & (static_cast<unsigned>(at) < 3) & (prev != g);  // an equal sequence: the same place
+    const int rank = kind_rank(k);
+    const bool edge = ((at == 0) & (rank == 6)) | ((at == 2) & (rank == 0));
+    const int wait = t ? 2 : at == 1 ? 4 : edge ? 5 : 3;
+    const bool take = (at_tri | at_seq) & (p.count == 0), open = take & t & claimed;
     p.wait = take ? wait : p.wait;
-    p.fu_add = open ? -(record::kind_simple(k) ? 2 : 4) : p.fu_add;
+    p.fu_add = open ? (record::kind_simple(k) ? -2 : -4) : p.fu_add;
     p.anko_add = open ? -1 : p.anko_add;
-    p.count += at_tri || at_seq;
+    p.count += at_tri | at_seq;
+    prev = g;
   }
   if (p.count == 0) p.count = 1, p.wait = fallback_wait;
   return p;

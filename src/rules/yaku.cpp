@@ -229,83 +229,91 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
     return {1, 12 + R, reading_fu, win_points(oya[seat] ? 1 : 0, R, 0, 0)};
   }
 
-  // Normal yaku.
-  auto hv = [closed](int c, int o) { return closed ? c : o; };
+  // Normal yaku: each one is listed or not by a select, not a branch (they vary from hand to hand).
+  // An entry is always written at the list's end, with its old contents when the yaku is not earned.
+  auto list_if = [&](bool cond, int no, int h) {
+    if constexpr (kList) {
+      const int n = yaku_list_num, at = n < 20 ? n : 19;
+      const bool put = cond & (n < 20);
+      yaku_name_list[at] = put ? kYakuNames[no] : yaku_name_list[at];
+      yaku_han_list[at][0] = put ? static_cast<char>(h) : yaku_han_list[at][0];
+      yaku_han_list[at][1] = put ? 0 : yaku_han_list[at][1];
+      yaku_list_no[at] = put ? no : yaku_list_no[at];
+      yaku_list_num = n + put;
+      yaku_flag[no] = cond ? 1 : yaku_flag[no];
+      yaku_han[no] = cond ? h : yaku_han[no];
+    }
+  };
+  auto yaku_if = [&](bool cond, int no, int h) {
+    list_if(cond, no, h);
+    const bool in = cond & (listed < 20);
+    total += in ? static_cast<char>(h) : 0;
+    listed += in;
+  };
   const int riichi = f.riichi;
-  if (closed && !claim) yaku(3, 1);
-  if (riichi == 1 && closed) yaku(15, 2);
-  if (riichi >= 2 && closed) yaku(1, 1);
-  if (riichi >= 1 && closed && ippatsu_flag[seat] == 1) yaku(2, 1);
-  if (haitei_reached() && !rinshan_draw && claim) yaku(13, 1);
-  if (haitei_reached() && !rinshan_draw && !claim) yaku(14, 1);
-  if (rinshan_draw && !claim) yaku(12, 1);
+  yaku_if(closed & !claim, 3, 1);
+  yaku_if((riichi == 1) & closed, 15, 2);
+  yaku_if((riichi >= 2) & closed, 1, 1);
+  yaku_if((riichi >= 1) & closed & (ippatsu_flag[seat] == 1), 2, 1);
+  const bool last_tile = haitei_reached() & !rinshan_draw;
+  yaku_if(last_tile & claim, 13, 1);
+  yaku_if(last_tile & !claim, 14, 1);
+  yaku_if((rinshan_draw != 0) & !claim, 12, 1);
   const int nyaku = r.yakuhai_num < 6 ? r.yakuhai_num : 6;
-  for (int i = 0; i < nyaku; i++)
-    if (r.yakuhai[i] >= 1 && r.yakuhai[i] <= 3) yaku(6 + r.yakuhai[i], 1);
-  for (int i = 0; i < nyaku; i++)
-    if (r.yakuhai[i] == 4) yaku(10, 1);
-  for (int i = 0; i < nyaku; i++)
-    if (r.yakuhai[i] == 5) yaku(11, 1);
-  if (closed && r.toitsu_num < 7 && r.peikou_num == 1) yaku(6, 1);
-  if (closed && r.peikou_num == 2) yaku(26, 3);
-  const bool chiitoi = r.toitsu_num == 7 && r.peikou_num < 2;
-  if (chiitoi) yaku(25, 2);
+  for (int i = 0; i < nyaku; i++) {
+    const int v = r.yakuhai[i];
+    yaku_if(static_cast<unsigned>(v - 1) < 3, 6 + (static_cast<unsigned>(v - 1) < 3 ? v : 0), 1);
+  }
+  for (int i = 0; i < nyaku; i++) yaku_if(r.yakuhai[i] == 4, 10, 1);
+  for (int i = 0; i < nyaku; i++) yaku_if(r.yakuhai[i] == 5, 11, 1);
+  yaku_if(closed & (r.toitsu_num < 7) & (r.peikou_num == 1), 6, 1);
+  yaku_if(closed & (r.peikou_num == 2), 26, 3);
+  const bool chiitoi = (r.toitsu_num == 7) & (r.peikou_num < 2);
+  yaku_if(chiitoi, 25, 2);
 
-  bool pinfu = false;
-  if (closed && r.jyun_num == 4 && wait == 3) {
-    const int a = r.atama_hai;
-    const bool value_pair = (ba_kaze <= 2 && a == 26 + ba_kaze) || a == 26 + ji_kaze[seat] || (a >= 31 && a <= 33);
-    if (!value_pair) {
-      pinfu = true;
-      yaku(4, 1);
-    }
+  const int a = r.atama_hai;
+  const bool value_pair =
+      ((ba_kaze <= 2) & (a == 26 + ba_kaze)) | (a == 26 + ji_kaze[seat]) | (static_cast<unsigned>(a - 31) < 3);
+  const bool pinfu = closed & (r.jyun_num == 4) & (wait == 3) & !value_pair;
+  yaku_if(pinfu, 4, 1);
+  yaku_if(simples, 5, 1);
+  yaku_if(r.ittsu_flag != 0, 19, closed ? 2 : 1);
+  // The same sequence in all three suits: bit k of the starts of the first suit, k + 9 and k + 18.
+  unsigned starts = 0;
+  for (int j = 0; j < 4; j++) {
+    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
+    starts |= (j < r.jyun_start_num) & (v < 27) ? 1u << (v < 27 ? v : 0) : 0;
   }
-  if (simples) yaku(5, 1);
-  if (r.ittsu_flag) yaku(19, hv(2, 1));
-  if (r.jyun_start_num >= 3) {
-    bool three = false;
-    for (int i = 0; i < r.jyun_start_num && !three; i++) {
-      const int s = r.jyun_start[i];
-      if (s < 0 || s >= 9) continue;
-      bool m2 = false, m3 = false;
-      for (int j = 0; j < r.jyun_start_num; j++) m2 |= r.jyun_start[j] == s + 9, m3 |= r.jyun_start[j] == s + 18;
-      three = m2 && m3;
-    }
-    if (three) yaku(18, hv(2, 1));
-  }
-  if (r.chanta_flag == 1 && (chiitoi || r.koutsu_num == 4)) yaku(17, 2);
-  else if (r.chanta_flag == 1) yaku(16, hv(2, 1));
-  if (r.chanta_flag == 2) yaku(27, hv(3, 2));
-  if (r.some_flag == 1) yaku(28, hv(3, 2));
-  if (r.some_flag == 2) yaku(29, hv(6, 5));
-  if (r.koutsu_num == 4) yaku(20, 2);
+  yaku_if((r.jyun_start_num >= 3) & ((starts & (starts >> 9) & (starts >> 18) & 0x1FF) != 0), 18, closed ? 2 : 1);
+  const bool outside = r.chanta_flag == 1, all_terminal = outside & (chiitoi | (r.koutsu_num == 4));
+  yaku_if(all_terminal, 17, 2);
+  yaku_if(outside & !all_terminal, 16, closed ? 2 : 1);
+  yaku_if(r.chanta_flag == 2, 27, closed ? 3 : 2);
+  yaku_if(r.some_flag == 1, 28, closed ? 3 : 2);
+  yaku_if(r.some_flag == 2, 29, closed ? 6 : 5);
+  yaku_if(r.koutsu_num == 4, 20, 2);
   // Three concealed triplets: those the winning tile did not complete by a claim, closed kongs too.
-  if (r.anko_num >= 3) yaku(22, 2);
-  if (r.sanshoku_doukou > 0) yaku(21, 2);
-  if (minkan_num[seat] + ankan_num[seat] == 3) yaku(23, 2);
-  if (r.sangen_num == 2 && r.sangen_atama == 1) yaku(24, 2);
+  yaku_if(r.anko_num >= 3, 22, 2);
+  yaku_if(r.sanshoku_doukou > 0, 21, 2);
+  yaku_if(minkan_num[seat] + ankan_num[seat] == 3, 23, 2);
+  yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
   // Dora, only for a hand that already has a yaku.
-  if (total >= 1) {
-    const int dora = f.dora + f.ura + f.aka;
-    if constexpr (kList) ura_num = f.ura, dora_num = dora;
-    if (dora > 0) {
-      if constexpr (kList) list_yaku(45, yaku_name(45), dora);
-      total += dora;
-    }
+  const bool counted = total >= 1;
+  const int dora = counted ? f.dora + f.ura + f.aka : 0;
+  if constexpr (kList) {
+    ura_num = counted ? f.ura : ura_num;
+    dora_num = counted ? dora : dora_num;
   }
+  list_if(dora > 0, 45, dora);
+  total += dora;
   if constexpr (kList) han[seat] = total;
   if (total == 0) return {0, 0, reading_fu, 0};  // no yaku: not a valid win, nothing is priced
 
   // Fu.
-  int fu = reading_fu;
-  if (pinfu) fu = claim ? 30 : 20;
-  else if (chiitoi) fu = 25;
-  else {
-    if (wait == 1 || wait == 4 || wait == 5) fu += 2;
-    fu += claim ? (closed ? 30 : 20) : 22;
-    fu = fu == 20 ? 30 : (fu + 9) / 10 * 10;
-  }
+  int counted_fu = reading_fu + ((wait == 1) | (wait == 4) | (wait == 5)) * 2 + (claim ? (closed ? 30 : 20) : 22);
+  counted_fu = counted_fu == 20 ? 30 : (counted_fu + 9) / 10 * 10;
+  const int fu = pinfu ? (claim ? 30 : 20) : chiitoi ? 25 : counted_fu;
   if constexpr (kList) {
     hu[seat] = fu;
     score_points(seat, 0, texts);
