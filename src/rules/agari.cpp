@@ -550,18 +550,23 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // 1. Load.
   std::memset(chk_cnt, 0, sizeof chk_cnt);
   unsigned long long kinds = 0;  // bit k: kind k present
-  SuitKeys keys;
+  unsigned long long packed_key = 0, packed_sum = 0;
+  bool over = false;
   auto load = [&](int i, int c) {
     if (static_cast<unsigned>(c) > 40) c = 0;
     agari_hai_work[i] = c;
     const int n = norm(c);
     tehai_work_a[i] = n;
-    keys.over |= ++chk_cnt[n] > 4;
-    keys.add(n, 1);
+    over |= ++chk_cnt[n] > 4;
+    packed_key += kSuitPlaces.packed_key[n];
+    packed_sum += kSuitPlaces.packed_sum[n];
     kinds |= (1ULL << n) >> 1;  // nothing for the empty code 0
   };
   for (int i = 0; i < 13; i++) load(i, tiles[i]);
   load(13, ron < 2 ? extra : tiles[13]);
+  SuitKeys keys;
+  keys.unpack(packed_key, packed_sum);
+  keys.over = over;
   int win_tile = ron < 2 ? extra : tiles[13];
   // The kinds present (every reading's counts stay zero for the others); listed only when a reading
   // asks for the list.

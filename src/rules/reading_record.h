@@ -7,17 +7,22 @@
 #include "rules/table_model.h"
 
 // Per normalised code: its suit (3 for every other code) and the power of five of its rank (0 for
-// no suit): where a tile goes in a suit's base-5 key.
+// no suit): where a tile goes in a suit's base-5 key. packed: the same three keys side by side in 21
+// bits each (5^9 < 2^21) and the three tile counts in 8 bits each, so a hand is added up in two
+// registers.
 struct SuitPlaces {
   unsigned char suit[41];
   int pow5[41];
-  constexpr SuitPlaces() : suit(), pow5() {
+  unsigned long long packed_key[41], packed_sum[41];
+  constexpr SuitPlaces() : suit(), pow5(), packed_key(), packed_sum() {
     for (int c = 0; c <= 40; c++) {
       const bool suited = c >= 1 && c <= 27;
       suit[c] = suited ? static_cast<unsigned char>((c - 1) / 9) : 3;
       int p = suited ? 1 : 0;
       for (int r = 0; suited && r < (c - 1) % 9; r++) p *= 5;
       pow5[c] = p;
+      packed_key[c] = suited ? static_cast<unsigned long long>(p) << (21 * suit[c]) : 0;
+      packed_sum[c] = suited ? 1ULL << (8 * suit[c]) : 0;
     }
   }
 };
@@ -33,6 +38,13 @@ struct SuitKeys {
   void add(int c, int d) {
     key[kSuitPlaces.suit[c]] += d * kSuitPlaces.pow5[c];
     sum[kSuitPlaces.suit[c]] += d;
+  }
+  // The keys and counts of up to 14 tiles added up side by side (packed_key, packed_sum).
+  void unpack(unsigned long long packed_key, unsigned long long packed_sum) {
+    for (int s = 0; s < 3; s++) {
+      key[s] = static_cast<int>(packed_key >> (21 * s) & 0x1FFFFF);
+      sum[s] = static_cast<int>(packed_sum >> (8 * s) & 0xFF);
+    }
   }
 };
 

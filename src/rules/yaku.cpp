@@ -229,26 +229,12 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
     return {1, 12 + R, reading_fu, win_points(oya[seat] ? 1 : 0, R, 0, 0)};
   }
 
-  // Normal yaku: each one is listed or not by a select, not a branch (they vary from hand to hand).
-  // An entry is always written at the list's end, with its old contents when the yaku is not earned.
-  auto list_if = [&](bool cond, int no, int h) {
-    if constexpr (kList) {
-      const int n = yaku_list_num, at = n < 20 ? n : 19;
-      const bool put = cond & (n < 20);
-      yaku_name_list[at] = put ? kYakuNames[no] : yaku_name_list[at];
-      yaku_han_list[at][0] = put ? static_cast<char>(h) : yaku_han_list[at][0];
-      yaku_han_list[at][1] = put ? 0 : yaku_han_list[at][1];
-      yaku_list_no[at] = put ? no : yaku_list_no[at];
-      yaku_list_num = n + put;
-      yaku_flag[no] = cond ? 1 : yaku_flag[no];
-      yaku_han[no] = cond ? h : yaku_han[no];
-    }
-  };
+  // Normal yaku: the ones earned are noted without a branch (they vary from hand to hand), in
+  // listing order, and listed afterwards.
+  int got_no[48], got_han[48], got = 0;
   auto yaku_if = [&](bool cond, int no, int h) {
-    list_if(cond, no, h);
-    const bool in = cond & (listed < 20);
-    total += in ? static_cast<char>(h) : 0;
-    listed += in;
+    got_no[got] = no, got_han[got] = h;
+    got += cond;
   };
   const int riichi = f.riichi;
   yaku_if(closed & !claim, 3, 1);
@@ -298,14 +284,19 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
   yaku_if(minkan_num[seat] + ankan_num[seat] == 3, 23, 2);
   yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
+  for (int i = 0; i < got; i++) {  // the list holds 20; total is the han of those listed
+    if constexpr (kList) list_yaku(got_no[i], kYakuNames[got_no[i]], got_han[i]);
+    total += i < 20 ? static_cast<char>(got_han[i]) : 0;
+  }
+
   // Dora, only for a hand that already has a yaku.
   const bool counted = total >= 1;
   const int dora = counted ? f.dora + f.ura + f.aka : 0;
   if constexpr (kList) {
     ura_num = counted ? f.ura : ura_num;
     dora_num = counted ? dora : dora_num;
+    if (dora > 0) list_yaku(45, kYakuNames[45], dora);
   }
-  list_if(dora > 0, 45, dora);
   total += dora;
   if constexpr (kList) han[seat] = total;
   if (total == 0) return {0, 0, reading_fu, 0};  // no yaku: not a valid win, nothing is priced
