@@ -159,7 +159,12 @@ inline void pair_flags(Rec& r, int pk) {
   r.some_suit = honour ? -1 : kind_suit(pk);
 }
 
-// The pair pk: its flags and its fu (a dragon, the seat wind, the round wind) added to hu.
+// The fu of the pair pk: a dragon, the seat wind, the round wind (2 each).
+inline int pair_fu(int pk, const Winds& w) {
+  return 2 * ((static_cast<unsigned>(pk - 31) < 3) + (pk == 26 + w.seat) + (pk == 26 + w.round));
+}
+
+// The pair pk: its flags and its fu added to hu.
 template <class Rec>
 inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
   r.atama_hai = pk;
@@ -168,7 +173,7 @@ inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
   r.kaze_atama = wind ? 1 : r.kaze_atama;
   r.kaze_num = wind ? 1 : r.kaze_num;
   r.sangen_atama = dragon ? 1 : r.sangen_atama;
-  hu += 2 * (dragon + (pk == 26 + w.seat) + (pk == 26 + w.round));
+  hu += pair_fu(pk, w);
 }
 
 // A sequence starting at kind i (doubled: two of it, recorded as one start).

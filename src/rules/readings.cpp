@@ -475,36 +475,26 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   };
   ReadingSave recs[2];
   ReadingSave* best = nullptr;
-  ReadingSave* cur = &recs[0];
   Place best_place{};
   ReadingScore best_score{};
-  bool best_weighed = false;
-  auto weigh = [&](ReadingSave* r, const Place& p) {
-    r->anko_num = p.anko;
-    return yaku_value(*r, facts, p.wait, p.fu);
-  };
-  auto candidate = [&](int wait, int reading_fu, int anko) {
-    const Place p{wait, reading_fu, anko};
-    if (!best) {
-      best = cur, best_place = p;
-      return;
-    }
-    if (!best_weighed) best_score = weigh(best, best_place), best_weighed = true;
-    const ReadingScore s = weigh(cur, p);
+  auto better = [&](const ReadingScore& s) {
     const ReadingScore& b = best_score;
-    bool better;
-    if (s.yakuman != b.yakuman) better = s.yakuman > b.yakuman;
-    else if (s.points != b.points) better = s.points > b.points;
-    else if (s.han != b.han) better = s.han > b.han;
-    else better = s.fu > b.fu;
-    if (better) best = cur, best_place = p, best_score = s;
+    if (!best) return true;
+    if (s.yakuman != b.yakuman) return s.yakuman > b.yakuman;
+    if (s.points != b.points) return s.points > b.points;
+    if (s.han != b.han) return s.han > b.han;
+    return s.fu > b.fu;  // the first one found stays on a tie
   };
   // The next reading is built where the best one is not.
-  auto next_rec = [&] { return cur = best == &recs[0] ? &recs[1] : &recs[0]; };
+  auto next_rec = [&] { return best == &recs[0] ? &recs[1] : &recs[0]; };
   auto read_split = [&](const Split& sp) {
     ReadingSave* r = next_rec();
     const int fu = split_record(*r, w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
-    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, r->anko_num, fallback_wait, candidate);
+    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, r->anko_num, fallback_wait, [&](int wait, int place_fu, int anko) {
+      r->anko_num = anko;
+      const ReadingScore s = yaku_value(*r, facts, wait, place_fu);
+      if (better(s)) best = r, best_place = {wait, place_fu, anko}, best_score = s;
+    });
   };
 
   int base[40];
@@ -554,12 +544,24 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
   } else {
     if (!many)
       for (int i = 0; i < nkept; i++) read_split(kept[i]);
-    // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
-    if (pairs)
-      for (int pi = 0; pi < present_num; pi++) {
+    // Each pair may be read as the pair, and the seven readings score alike but for a yakuman's fu
+    // (the reading's own, which the pair's fu is part of): the first is weighed, the others compared.
+    ReadingScore first{};
+    for (int pi = 0; pairs && pi < present_num; pi++) {
+      const int pk = present[pi];
+      ReadingScore s = first;
+      s.fu = pi == 0 || s.yakuman ? set_fu + record::pair_fu(pk, w) : s.fu;
+      if (pi == 0) {
         ReadingSave* r = next_rec();
-        candidate(1, pairs_record(*r, w, set_fu, present[pi], present, present_num), 0);
+        pairs_record(*r, w, set_fu, pk, present, present_num);
+        s = first = yaku_value(*r, facts, 1, s.fu);
+        if (better(s)) best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
+      } else if (better(s)) {
+        ReadingSave* r = next_rec();
+        pairs_record(*r, w, set_fu, pk, present, present_num);
+        best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
       }
+    }
     best->anko_num = best_place.anko;
     reading_load(*best);
   }
