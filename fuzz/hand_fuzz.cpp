@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "batch_line.h"
@@ -20,15 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size; i++) want += data[i] == '\n';
   want += data[size - 1] != '\n';
 
-  static char line[kCaseLineCap];
+  auto cases = std::make_unique<CaseReader>(in);
+  char* line;
+  size_t len;
+  bool too_long;
   char* words[64];
-  const char* bad;
   size_t lines = 0;
-  while (read_case_line(in, line, &bad)) {
+  while (cases->next(&line, &len, &too_long)) {
     lines++;
-    if (bad) continue;
-    int n = split_case_words(line, words, 64);
-    if (n <= 0) continue;
+    int n = too_long ? 0 : split_case_words(line, len, words, 64);
+    if (case_line_fault(too_long, n)) continue;
     rd::HandSpec h;
     char err[256];
     if (!rd::parse_hand_args(n, words, &h, err, sizeof err)) continue;

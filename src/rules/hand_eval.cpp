@@ -22,16 +22,46 @@ bool parse_int(const char* s, int lo, int hi, int* out) {
   return true;
 }
 
+// The options of a case.
+enum OptionId { kRon, kIppatsu, kRinshan, kLast, kSeat, kJyun, kRiichi, kMeld, kDora, kUra };
+struct Option {
+  enum Kind { kFlag, kValue };
+  const char* name;
+  size_t len;
+  OptionId id;
+  Kind kind;
+};
+constexpr Option kOptions[] = {  // the most used first
+    {"--meld", 6, kMeld, Option::kValue},        {"--dora", 6, kDora, Option::kValue},
+    {"--seat", 6, kSeat, Option::kValue},        {"--ron", 5, kRon, Option::kFlag},
+    {"--riichi", 8, kRiichi, Option::kValue},    {"--ura", 5, kUra, Option::kValue},
+    {"--ippatsu", 9, kIppatsu, Option::kFlag},   {"--last", 6, kLast, Option::kFlag},
+    {"--jyun", 6, kJyun, Option::kValue},        {"--rinshan", 9, kRinshan, Option::kFlag},
+};
+
+// The option whose name is the first len bytes of w (which starts with "--"), or null. The length and
+// the first letter leave one name at most to compare.
+const Option* find_option(const char* w, size_t len) {
+  for (const Option& o : kOptions) {
+    if (o.len != len || o.name[2] != w[2]) continue;
+    for (size_t i = 3; i < len; i++)
+      if (o.name[i] != w[i]) return nullptr;
+    return &o;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 
 bool parse_meld(const char* text, MeldSpec* out, char* err, size_t err_len) {
   static const char* const kKinds[4] = {"chi", "pon", "minkan", "ankan"};
-  const char* colon = std::strchr(text, ':');
+  static const size_t kKindLen[4] = {3, 3, 6, 5};
+  const char* colon = text;
+  while (*colon && *colon != ':') colon++;
   *out = MeldSpec{};
-  for (int k = 0; k < 4 && colon; k++)
-    if (std::strlen(kKinds[k]) == static_cast<size_t>(colon - text) &&
-        std::strncmp(text, kKinds[k], colon - text) == 0)
+  for (int k = 0; k < 4 && *colon; k++)
+    if (kKindLen[k] == static_cast<size_t>(colon - text) && std::memcmp(text, kKinds[k], kKindLen[k]) == 0)
       out->kind = k;
   if (out->kind < 0) {
     std::snprintf(err, err_len, "meld '%s' must be chi:, pon:, minkan: or ankan: followed by its tiles", text);
@@ -184,61 +214,63 @@ bool parse_hand_args(int n, const char* const* words, HandSpec* h, char* err, si
       continue;
     }
     // --name VALUE or --name=VALUE
-    char name[24];
-    const char* value = nullptr;
-    const char* eq = std::strchr(w, '=');
-    size_t len = eq ? static_cast<size_t>(eq - w) : std::strlen(w);
-    if (len >= sizeof name) len = sizeof name - 1;
-    std::memcpy(name, w, len);
-    name[len] = 0;
-    auto flag = [&](const char* opt) { return std::strcmp(name, opt) == 0; };
-    auto need_value = [&]() -> bool {
-      if (eq) {
-        value = eq + 1;
-        return true;
-      }
-      if (i + 1 >= n) {
-        std::snprintf(err, err_len, "%s needs a value", name);
-        return false;
-      }
-      value = words[++i];
-      return true;
-    };
-    auto no_value = [&]() -> bool {
-      if (eq) std::snprintf(err, err_len, "%s takes no value", name);
-      return !eq;
-    };
-    if (flag("--ron") || flag("--ippatsu") || flag("--rinshan") || flag("--last")) {
-      if (!no_value()) return false;
-      (flag("--ron") ? h->ron : flag("--ippatsu") ? h->ippatsu : flag("--rinshan") ? h->rinshan : h->last) = 1;
-    } else if (flag("--seat") || flag("--jyun") || flag("--riichi")) {
-      if (!need_value()) return false;
-      int lo = flag("--riichi") ? 1 : 0, hi = flag("--seat") ? 1 : 99;
-      int* dst = flag("--seat") ? &h->seat : flag("--jyun") ? &h->jyun : &h->riichi;
-      if (!parse_int(value, lo, hi, dst)) {
-        std::snprintf(err, err_len, "%s needs a number from %d to %d, got '%s'", name, lo, hi, value);
-        return false;
-      }
-    } else if (flag("--meld")) {
-      if (!need_value()) return false;
-      if (h->meld_num >= 4) {
-        std::snprintf(err, err_len, "at most 4 melds");
-        return false;
-      }
-      if (!parse_meld(value, &h->melds[h->meld_num], err, err_len)) return false;
-      h->meld_num++;
-    } else if (flag("--dora") || flag("--ura")) {
-      if (!need_value()) return false;
-      char perr[160];
-      int* dst = flag("--dora") ? h->dora : h->ura;
-      int* cnt = flag("--dora") ? &h->dora_num : &h->ura_num;
-      if (!parse_tiles(value, dst, 5, cnt, perr, sizeof perr)) {
-        std::snprintf(err, err_len, "%s: %s", name, perr);
-        return false;
-      }
-    } else {
+    const char* eq = w + 2;
+    while (*eq && *eq != '=') eq++;
+    const size_t len = static_cast<size_t>(eq - w);
+    if (!*eq) eq = nullptr;
+    const Option* opt = find_option(w, len);
+    if (!opt) {
       std::snprintf(err, err_len, "unknown option '%s'", w);
       return false;
+    }
+    const char* name = opt->name;
+    const char* value = nullptr;
+    if (opt->kind == Option::kFlag) {
+      if (eq) {
+        std::snprintf(err, err_len, "%s takes no value", name);
+        return false;
+      }
+    } else if (eq) {
+      value = eq + 1;
+    } else if (i + 1 >= n) {
+      std::snprintf(err, err_len, "%s needs a value", name);
+      return false;
+    } else {
+      value = words[++i];
+    }
+    switch (opt->id) {
+      case kRon: h->ron = 1; break;
+      case kIppatsu: h->ippatsu = 1; break;
+      case kRinshan: h->rinshan = 1; break;
+      case kLast: h->last = 1; break;
+      case kSeat:
+      case kJyun:
+      case kRiichi: {
+        const int lo = opt->id == kRiichi ? 1 : 0, hi = opt->id == kSeat ? 1 : 99;
+        int* dst = opt->id == kSeat ? &h->seat : opt->id == kJyun ? &h->jyun : &h->riichi;
+        if (!parse_int(value, lo, hi, dst)) {
+          std::snprintf(err, err_len, "%s needs a number from %d to %d, got '%s'", name, lo, hi, value);
+          return false;
+        }
+        break;
+      }
+      case kMeld:
+        if (h->meld_num >= 4) {
+          std::snprintf(err, err_len, "at most 4 melds");
+          return false;
+        }
+        if (!parse_meld(value, &h->melds[h->meld_num], err, err_len)) return false;
+        h->meld_num++;
+        break;
+      default: {  // --dora, --ura
+        char perr[160];
+        int* dst = opt->id == kDora ? h->dora : h->ura;
+        int* cnt = opt->id == kDora ? &h->dora_num : &h->ura_num;
+        if (!parse_tiles(value, dst, 5, cnt, perr, sizeof perr)) {
+          std::snprintf(err, err_len, "%s: %s", name, perr);
+          return false;
+        }
+      }
     }
   }
   if (!have_hand) {

@@ -1,6 +1,7 @@
 #include "rules/notation.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace rd {
 
@@ -35,7 +36,7 @@ bool split(int c, char* suit, int* digit) {
 
 }  // namespace
 
-bool parse_tiles(const char* text, int* out, int max, int* count, char* err, size_t err_len) {
+bool parse_tiles_plain(const char* text, int* out, int max, int* count, char* err, size_t err_len) {
   int n = 0, run_start = 0;
   int digits = 0;  // digits waiting for their suit letter
   *count = 0;
@@ -86,6 +87,56 @@ bool parse_tiles(const char* text, int* out, int max, int* count, char* err, siz
   if (digits > 0) {
     std::snprintf(err, err_len, "'%d' at position %d has no suit letter after it", out[n], run_start + 1);
     return false;
+  }
+  *count = n;
+  return true;
+}
+
+namespace {
+
+// The suit letters m p s z as 0..3; 4 for every other byte (the NUL too).
+struct SuitLetters {
+  unsigned char v[256];
+  constexpr SuitLetters() : v() {
+    for (int c = 0; c < 256; c++) v[c] = 4;
+    v['m'] = 0, v['p'] = 1, v['s'] = 2, v['z'] = 3;
+  }
+};
+constexpr SuitLetters kSuit;
+
+// Code of a digit by the suit letter after it (m p s z); -1 for no tile.
+struct DigitCodes {
+  int v[4][10];
+  constexpr DigitCodes() : v() {
+    for (int suit = 0; suit < 4; suit++)
+      for (int d = 0; d < 10; d++) v[suit][d] = -1;
+    for (int suit = 0; suit < 3; suit++)
+      for (int d = 0; d < 10; d++) v[suit][d] = d == 0 ? 35 + suit : 9 * suit + d;
+    for (int d = 1; d <= 7; d++) v[3][d] = 27 + d;
+  }
+};
+constexpr DigitCodes kCodes;
+
+}  // namespace
+
+// Run by run: the digits up to the next letter, then their codes by that letter. Any fault at all
+// leaves the text to parse_tiles_plain, which names it.
+bool parse_tiles(const char* text, int* out, int max, int* count, char* err, size_t err_len) {
+  int n = 0;
+  for (const char* p = text; *p;) {
+    const char* q = p;
+    while (static_cast<unsigned>(*q - '0') < 10) q++;
+    const unsigned suit = kSuit.v[static_cast<unsigned char>(*q)];
+    if (q == p || suit > 3 || n + (q - p) > max) return parse_tiles_plain(text, out, max, count, err, err_len);
+    const int* codes = kCodes.v[suit];
+    int bad = 0;
+    for (; p < q; p++) {
+      const int c = codes[*p - '0'];
+      bad |= c;
+      out[n++] = c;
+    }
+    if (bad < 0) return parse_tiles_plain(text, out, max, count, err, err_len);
+    p = q + 1;
   }
   *count = n;
   return true;

@@ -10,6 +10,9 @@ namespace rd {
 // Parses text into at most max codes, in the order written; *count gets how many. Returns true on
 // success; otherwise false with a message naming the offending character in err.
 bool parse_tiles(const char* text, int* out, int max, int* count, char* err, size_t err_len);
+// The same, one character at a time in reading order: parse_tiles hands it every text it cannot read
+// quickly (and every fault), and the tests hold the two against each other.
+bool parse_tiles_plain(const char* text, int* out, int max, int* count, char* err, size_t err_len);
 
 // Writes n codes in the notation (runs of one suit share its letter); returns the length written.
 // Codes that are no tile are written as '?'.

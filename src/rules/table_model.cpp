@@ -21,14 +21,19 @@ TableModel::TableModel() {
 }
 
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
+// The codes are normalised once; most hands come nearly sorted, so a tile is usually in place.
 static void sort_concealed(int* h, int first) {
+  int key[14];
+  for (int i = first; i < 14; i++) key[i] = rd::norm(h[i]);
   for (int i = first + 1; i < 14; i++) {
-    int v = h[i], key = rd::norm(v), j = i - 1;
-    while (j >= first && rd::norm(h[j]) > key) {
-      h[j + 1] = h[j];
+    const int v = h[i], k = key[i];
+    int j = i - 1;
+    if (key[j] <= k) continue;
+    while (j >= first && key[j] > k) {
+      h[j + 1] = h[j], key[j + 1] = key[j];
       j--;
     }
-    h[j + 1] = v;
+    h[j + 1] = v, key[j + 1] = k;
   }
 }
 

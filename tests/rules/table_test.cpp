@@ -89,4 +89,36 @@ TEST(TableRecord, InvariantsCatchBrokenState) {
   EXPECT_STRNE(t.check_invariants(), "");
 }
 
+// The count of every copy in play: plain and red fives together, rivers, indicators, and counts far
+// past four; the message names the first tile in code order.
+TEST(TableRecord, InvariantsCountEveryCopy) {
+  struct Case {
+    const char* hand;
+    int river_tile;      // fills seat 1's river when not 0
+    int dora, ura;       // first indicators when not 0
+    const char* message;
+  } cases[] = {
+      {"5550m234p567s99s1z", 0, 0, 0, ""},
+      {"55550m234p567s99s", 0, 0, 0, "5 copies of tile 5"},
+      {"550m234p567s99s11z", 0, 5, 0, ""},
+      {"550m234p567s99s11z", 0, 5, 35, "5 copies of tile 5"},
+      {"00p123m456s789s11z", 0, 0, 0, ""},
+      {"000p123m456s789s1z", 0, 0, 0, "3 copies of red five 36"},
+      {"00m123p456s789s11z", 0, 0, 0, "2 copies of red five 35"},
+      {"123m456p789s11z22z", 0, 0, 0, ""},
+      {"1111m456p789s11z2z", 0, 1, 0, "5 copies of tile 1"},
+      {"1111m456p789s11z2z", 2, 0, 0, "40 copies of tile 2"},
+      {"1111m456p789s11z2z", 1, 0, 0, "44 copies of tile 1"},
+      {"123m456p789s11z2z0s", 37, 0, 0, "41 copies of tile 23"},
+  };
+  for (const Case& c : cases) {
+    TableModel t;
+    put_hand(t, 0, c.hand);
+    for (int i = 0; c.river_tile && i < 40; i++) t.sutehai[1][i] = c.river_tile;
+    if (c.dora) t.dora_hyoji[0] = c.dora;
+    if (c.ura) t.ura_dora_hyoji[0] = c.ura;
+    EXPECT_STREQ(t.check_invariants(), c.message) << c.hand;
+  }
+}
+
 }  // namespace

@@ -56,6 +56,13 @@ if [ "$(printf '%s\n' "$out" | wc -l)" != 3 ] || [[ "$(printf '%s\n' "$out" | se
   fails=$((fails + 1))
 fi
 
+# Control bytes, quotes and backslashes of a message are escaped, wherever they fall in it.
+out=$(printf '123m456p789s11z55z5z --ab\001"\\cd\n19m19p19s1234567z --x"\n' | "$bin" --batch)
+if [ "$out" != $'{"error": "unknown option \'--ab\\u0001\\"\\\\cd\'"}\n{"error": "unknown option \'--x\\"\'"}' ]; then
+  echo "FAIL escaping: $out"
+  fails=$((fails + 1))
+fi
+
 # Errors: one JSON object and status 2.
 expect bad_char 2 '{"error": "hand: unexpected character '"'"'x'"'"' at position 4"}' 123x
 expect bad_honour 2 'no honour tile' 123m456p789s11z558z

@@ -1,8 +1,8 @@
 #include "json_out.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 JsonOut::JsonOut() : buf_(static_cast<char*>(std::malloc(1 << 20))), cap_(buf_ ? 1 << 20 : 0) {}
 
@@ -29,29 +29,80 @@ bool JsonOut::flush() {
   return !failed_;
 }
 
-void JsonOut::raw(const char* s) { raw_n(s, std::strlen(s)); }
+namespace {
 
-void JsonOut::num(long v) {
-  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
-    ch(static_cast<char>('0' + v));
-    return;
+// "00" .. "99": two digits at a time.
+struct DigitPairs {
+  char v[200];
+  constexpr DigitPairs() : v() {
+    for (int i = 0; i < 100; i++) v[2 * i] = static_cast<char>('0' + i / 10), v[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
-  char tmp[24];
-  int n = 0;
-  bool neg = v < 0;
-  unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  do tmp[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) > 0);
-  reserve(n + 1);
-  if (neg) buf_[len_++] = '-';
-  while (n > 0) buf_[len_++] = tmp[--n];
+};
+constexpr DigitPairs kPairs;
+
+}  // namespace
+
+char* put_num(char* p, long v) {
+  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  if (v >= 10 && v < 100) {
+    std::memcpy(p, kPairs.v + 2 * v, 2);
+    return p + 2;
+  }
+  if (v < 0) *p++ = '-';
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  char tmp[kJsonNumMax];
+  char* t = tmp + sizeof tmp;
+  while (u >= 100) {
+    t -= 2;
+    std::memcpy(t, kPairs.v + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    t -= 2;
+    std::memcpy(t, kPairs.v + 2 * u, 2);
+  } else {
+    *--t = static_cast<char>('0' + u);
+  }
+  size_t n = static_cast<size_t>(tmp + sizeof tmp - t);
+  std::memcpy(p, t, n);
+  return p + n;
 }
 
-void JsonOut::str(const char* s) {
-  size_t n = std::strlen(s);
-  reserve(6 * n + 2);  // the worst case: every byte escaped as \u00XX
-  char* p = buf_ + len_;
+namespace {
+
+// Whether any of eight bytes needs escaping: a control byte, '"' or '\\' (exact word tests).
+bool needs_escape(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  auto has_zero = [&](uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+  const bool control = ((x - kOnes * 0x20) & ~x & kHigh) != 0;
+  return control || has_zero(x ^ (kOnes * '"')) || has_zero(x ^ (kOnes * '\\'));
+}
+
+}  // namespace
+
+char* put_str(char* p, const char* s, size_t n) {
   *p++ = '"';
-  for (size_t i = 0; i < n; i++) {
+  size_t i = 0;
+  // Eight bytes at a time while none needs escaping, the last eight overlapping the ones before.
+  if (n >= 8) {
+    uint64_t x;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&x, s + i, 8);
+      if (needs_escape(x)) break;
+      std::memcpy(p, &x, 8);
+      p += 8;
+    }
+    std::memcpy(&x, s + n - 8, 8);
+    if (i < n && n - i < 8 && !needs_escape(x)) {
+      std::memcpy(p + (n - i) - 8, &x, 8);
+      p += n - i;
+      i = n;
+    }
+  }
+  for (; i < n; i++) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') {  // the usual byte first: copied as it is
       *p++ = static_cast<char>(c);
@@ -65,30 +116,5 @@ void JsonOut::str(const char* s) {
     }
   }
   *p++ = '"';
-  len_ = static_cast<size_t>(p - buf_);
-}
-
-void JsonOut::comma_if_needed() {
-  if (depth_ > 0 && !first_[depth_]) raw(", ");
-  if (depth_ > 0) first_[depth_] = false;
-}
-
-void JsonOut::begin_object() {
-  ch('{');
-  if (depth_ < 15) first_[++depth_] = true;
-}
-
-void JsonOut::end_object() {
-  ch('}');
-  if (depth_ > 0) depth_--;
-}
-
-void JsonOut::begin_array() {
-  ch('[');
-  if (depth_ < 15) first_[++depth_] = true;
-}
-
-void JsonOut::end_array() {
-  ch(']');
-  if (depth_ > 0) depth_--;
+  return p;
 }

@@ -1,5 +1,6 @@
 // A small JSON writer into one growing output buffer, flushed to standard output in large blocks:
-// the evaluator writes many thousands of objects per second in batch mode.
+// the evaluator writes many thousands of objects per second in batch mode. A line is written through
+// a plain pointer into room asked for beforehand (room, then the put_* helpers, then commit).
 #pragma once
 
 #include <cstddef>
@@ -9,41 +10,14 @@ class JsonOut {
  public:
   JsonOut();
   ~JsonOut();
-  void raw(const char* s);
-  void ch(char c) {
-    if (len_ + 1 > cap_) reserve(1);
-    buf_[len_++] = c;
-  }
-  void num(long v);
-  void str(const char* s);  // quoted and escaped
-  // "k": (with a comma before it unless first in the object); k is a literal needing no escapes.
-  template <size_t N>
-  void key(const char (&k)[N]) {
-    comma_if_needed();
-    raw_n("\"", 1);
-    raw_n(k, N - 1);
-    raw_n("\": ", 3);
-  }
-  void raw_n(const char* s, size_t n) {
+  JsonOut(const JsonOut&) = delete;
+  JsonOut& operator=(const JsonOut&) = delete;
+  // Where to write at most n more bytes; commit(end) keeps what was written up to end.
+  char* room(size_t n) {
     if (len_ + n > cap_) reserve(n);
-    std::memcpy(buf_ + len_, s, n);
-    len_ += n;
+    return buf_ + len_;
   }
-  // A literal written as it is, and a literal followed by a number.
-  template <size_t N>
-  void lit(const char (&s)[N]) {
-    raw_n(s, N - 1);
-  }
-  template <size_t N>
-  void field(const char (&lead)[N], long v) {
-    raw_n(lead, N - 1);
-    num(v);
-  }
-  void begin_object();
-  void end_object();
-  void begin_array();
-  void end_array();
-  void comma_if_needed();
+  void commit(const char* end) { len_ = static_cast<size_t>(end - buf_); }
   // Writes what is buffered; false once any write to standard output has failed.
   bool flush();
 
@@ -51,7 +25,21 @@ class JsonOut {
   void reserve(size_t n);
   char* buf_;
   size_t len_ = 0, cap_ = 0;
-  bool first_[16] = {};
-  int depth_ = 0;
   bool failed_ = false;
 };
+
+// The longest number put_num writes.
+constexpr size_t kJsonNumMax = 20;
+
+// A literal written as it is.
+template <size_t N>
+inline char* put_lit(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+// A number in decimal (at most kJsonNumMax bytes).
+char* put_num(char* p, long v);
+
+// n bytes of s quoted and escaped: at most 6 * n + 2 bytes.
+char* put_str(char* p, const char* s, size_t n);

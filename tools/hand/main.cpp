@@ -26,44 +26,67 @@ const char kUsage[] =
     "KIND is chi, pon, minkan or ankan. 14 tiles in all: the last is the winning tile; 13: the waits.\n";
 
 void print_error(JsonOut& out, const char* msg) {
-  out.begin_object();
-  out.key("error");
-  out.str(msg);
-  out.end_object();
-  out.ch('\n');
+  const size_t n = std::strlen(msg);
+  char* p = out.room(6 * n + 16);
+  p = put_lit(p, "{\"error\": ");
+  p = put_str(p, msg, n);
+  p = put_lit(p, "}\n");
+  out.commit(p);
 }
 
 void print_win(JsonOut& out, const TableModel& t, int seat, int agari) {
-  bool scored = agari == 2 && t.han[seat] > 0;
-  out.field("{\"agari\": ", agari);
-  out.field(", \"han\": ", scored ? t.han[seat] : 0);
-  out.field(", \"fu\": ", scored ? t.hu[seat] : 0);
-  out.field(", \"points\": ", scored ? t.ten_move[seat] : 0);
-  out.field(", \"yakuman\": ", scored ? t.yakuman_flag : 0);
-  out.field(", \"mangan_kind\": ", scored ? t.mangan_kind : 0);
-  out.lit(", \"text\": ");
-  out.str(scored ? t.hu_han_text[seat] : "");
-  out.field(", \"machi_kind\": ", t.machi_kind_save[seat]);
-  out.field(", \"dora\": ", scored ? t.dora_num : 0);
-  out.field(", \"ura\": ", scored ? t.ura_num : 0);
-  out.field(", \"aka\": ", scored ? t.aka_num : 0);
-  out.lit(", \"yaku\": [");
+  const bool scored = agari == 2 && t.han[seat] > 0;
+  const char* text = scored ? t.hu_han_text[seat] : "";
+  const size_t text_len = std::strlen(text);
+  char* p = out.room(6 * text_len + 12 * kJsonNumMax + 160);
+  p = put_num(put_lit(p, "{\"agari\": "), agari);
+  p = put_num(put_lit(p, ", \"han\": "), scored ? t.han[seat] : 0);
+  p = put_num(put_lit(p, ", \"fu\": "), scored ? t.hu[seat] : 0);
+  p = put_num(put_lit(p, ", \"points\": "), scored ? t.ten_move[seat] : 0);
+  p = put_num(put_lit(p, ", \"yakuman\": "), scored ? t.yakuman_flag : 0);
+  p = put_num(put_lit(p, ", \"mangan_kind\": "), scored ? t.mangan_kind : 0);
+  p = put_str(put_lit(p, ", \"text\": "), text, text_len);
+  p = put_num(put_lit(p, ", \"machi_kind\": "), t.machi_kind_save[seat]);
+  p = put_num(put_lit(p, ", \"dora\": "), scored ? t.dora_num : 0);
+  p = put_num(put_lit(p, ", \"ura\": "), scored ? t.ura_num : 0);
+  p = put_num(put_lit(p, ", \"aka\": "), scored ? t.aka_num : 0);
+  p = put_lit(p, ", \"yaku\": [");
+  out.commit(p);
   for (int i = 0; scored && i < t.yaku_list_num; i++) {
-    if (i) out.lit(", ");
-    out.field("{\"no\": ", t.yaku_list_no[i]);
-    out.lit(", \"name\": ");
-    out.str(t.yaku_name_list[i]);
-    out.field(", \"han\": ", t.yaku_han_list[i][0]);
-    out.ch('}');
+    const size_t n = std::strlen(t.yaku_name_list[i]);
+    p = out.room(6 * n + 2 * kJsonNumMax + 40);
+    if (i) p = put_lit(p, ", ");
+    p = put_num(put_lit(p, "{\"no\": "), t.yaku_list_no[i]);
+    p = put_str(put_lit(p, ", \"name\": "), t.yaku_name_list[i], n);
+    p = put_num(put_lit(p, ", \"han\": "), t.yaku_han_list[i][0]);
+    *p++ = '}';
+    out.commit(p);
   }
-  out.lit("]}\n");
+  p = out.room(4);
+  out.commit(put_lit(p, "]}\n"));
+}
+
+void print_waits(JsonOut& out, const TableModel& t, int seat, int count) {
+  char* p = out.room((kJsonNumMax + 2) * (count + 1) + 32);
+  p = put_lit(p, "{\"waits\": [");
+  for (int i = 0; i < count; i++) {
+    if (i) p = put_lit(p, ", ");
+    p = put_num(p, t.machi_hai[seat][i]);
+  }
+  p = put_num(put_lit(p, "], \"count\": "), count);
+  out.commit(put_lit(p, "}\n"));
 }
 
 // Puts back what one case can change. Setting up and judging a hand never touch the wall nor the
 // call candidates (3.3 KB of the 6.8 KB record), so those stay as the fresh table has them.
+void copy_bytes(void* to, const void* from, size_t n) { std::memcpy(to, from, n); }
+
 void reset_case_fields(TableRecord& t, const TableRecord& fresh) {
+  // Called through a pointer the compiler cannot see through, so the sizes are not known where the
+  // copy is made: the library's wide copy then does it, a third faster than an inlined word loop.
+  static void (*volatile const copy)(void*, const void*, size_t) = copy_bytes;
   auto span = [&](size_t from, size_t to) {
-    std::memcpy(reinterpret_cast<char*>(&t) + from, reinterpret_cast<const char*>(&fresh) + from, to - from);
+    copy(reinterpret_cast<char*>(&t) + from, reinterpret_cast<const char*>(&fresh) + from, to - from);
   };
   span(0, offsetof(TableRecord, yama));
   span(offsetof(TableRecord, tehai), offsetof(TableRecord, pon_cand));
@@ -86,28 +109,20 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
   if (h.count + 3 * h.meld_num == 14) {
     print_win(out, t, h.seat, rd::judge_win(t, h));
   } else {
-    int count = rd::judge_waits(t, h);
-    out.begin_object();
-    out.key("waits");
-    out.begin_array();
-    for (int i = 0; i < count; i++) out.comma_if_needed(), out.num(t.machi_hai[h.seat][i]);
-    out.end_array();
-    out.key("count"), out.num(count);
-    out.end_object();
-    out.ch('\n');
+    print_waits(out, t, h.seat, rd::judge_waits(t, h));
   }
   return 0;
 }
 
 int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
-  static char line[kCaseLineCap];
+  static CaseReader cases(stdin);
+  char* line;
+  size_t len;
+  bool too_long;
   char* words[64];
-  const char* bad;
-  while (read_case_line(stdin, line, &bad)) {
-    int n = bad ? 0 : split_case_words(line, words, 64);
-    if (bad) print_error(out, bad);
-    else if (n < 0) print_error(out, "case has more than 64 words");
-    else if (n == 0) print_error(out, "empty case");
+  while (cases.next(&line, &len, &too_long)) {
+    const int n = too_long ? 0 : split_case_words(line, len, words, 64);
+    if (const char* fault = case_line_fault(too_long, n)) print_error(out, fault);
     else run_case(fresh, t, n, words, out);
   }
   if (std::ferror(stdin)) {
