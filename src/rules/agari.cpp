@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "rules/reading_record.h"
 #include "rules/table_model.h"
 
 using namespace rd;
@@ -25,6 +26,7 @@ bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_s
 // honour key; chows none.
 int own_set_fu(const int* set_key, const int* set_kind) {
   int fu = 0;
+  if (record::no_own_sets(set_kind)) return fu;
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k];
     if (kind < 1 || kind > 3) continue;
@@ -36,101 +38,15 @@ int own_set_fu(const int* set_key, const int* set_kind) {
 
 }  // namespace
 
-void TableModel::reading_reset() {
-  koutsu_num = 0;
-  jyun_num = 0;
-  jyun_start_num = 0;
-  yakuhai_num = 0;
-  anko_num = 0;
-  for (int i = 0; i < 4; i++) koutsu_hai[i] = jyun_start[i] = shoku_koutsu[i] = -1;
-  for (int& v : yakuhai) v = 0;
-  atama_hai = -1;
-  chanta_flag = 2;
-  some_flag = 2;
-  some_suit = -1;
-  sanshoku_doukou = 0;
-  sangen_num = 0;
-  sangen_atama = 0;
-  kaze_atama = 2;
-  kaze_num = 0;
-  peikou_num = 0;
-  ittsu_flag = 0;
-}
+void TableModel::reading_reset() { record::reset(*this); }
 
-void TableModel::reading_store(ReadingSave& s) const {
-  s.toitsu_num = toitsu_num;
-  s.koutsu_num = koutsu_num;
-  s.jyun_num = jyun_num;
-  s.jyun_start_num = jyun_start_num;
-  s.atama_hai = atama_hai;
-  s.yakuhai_num = yakuhai_num;
-  std::memcpy(s.koutsu_hai, koutsu_hai, sizeof koutsu_hai);
-  std::memcpy(s.jyun_start, jyun_start, sizeof jyun_start);
-  std::memcpy(s.yakuhai, yakuhai, sizeof yakuhai);
-  std::memcpy(s.shoku_koutsu, shoku_koutsu, sizeof shoku_koutsu);
-  s.chanta_flag = chanta_flag;
-  s.some_flag = some_flag;
-  s.some_suit = some_suit;
-  s.sanshoku_doukou = sanshoku_doukou;
-  s.sangen_num = sangen_num;
-  s.sangen_atama = sangen_atama;
-  s.kaze_atama = kaze_atama;
-  s.kaze_num = kaze_num;
-  s.peikou_num = peikou_num;
-  s.ittsu_flag = ittsu_flag;
-  s.anko_num = anko_num;
-}
+void TableModel::reading_store(ReadingSave& s) const { record::copy(s, *this); }
 
-void TableModel::reading_load(const ReadingSave& s) {
-  toitsu_num = s.toitsu_num;
-  koutsu_num = s.koutsu_num;
-  jyun_num = s.jyun_num;
-  jyun_start_num = s.jyun_start_num;
-  atama_hai = s.atama_hai;
-  yakuhai_num = s.yakuhai_num;
-  std::memcpy(koutsu_hai, s.koutsu_hai, sizeof koutsu_hai);
-  std::memcpy(jyun_start, s.jyun_start, sizeof jyun_start);
-  std::memcpy(yakuhai, s.yakuhai, sizeof yakuhai);
-  std::memcpy(shoku_koutsu, s.shoku_koutsu, sizeof shoku_koutsu);
-  chanta_flag = s.chanta_flag;
-  some_flag = s.some_flag;
-  some_suit = s.some_suit;
-  sanshoku_doukou = s.sanshoku_doukou;
-  sangen_num = s.sangen_num;
-  sangen_atama = s.sangen_atama;
-  kaze_atama = s.kaze_atama;
-  kaze_num = s.kaze_num;
-  peikou_num = s.peikou_num;
-  ittsu_flag = s.ittsu_flag;
-  anko_num = s.anko_num;
-}
+void TableModel::reading_load(const ReadingSave& s) { record::copy(*this, s); }
 
-// Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
-void TableModel::group_flags(int k, bool /*simple_run*/) {
-  if (k >= 27) {
-    if (chanta_flag == 2) chanta_flag = 1;
-    if (some_flag == 2) some_flag = 1;
-    return;
-  }
-  if (!kind_terminal(k)) chanta_flag = 0;
-  int suit = kind_suit(k);
-  if (some_suit == -1) some_suit = suit;
-  else if (some_suit != suit) some_flag = 0;
-}
+void TableModel::group_flags(int k, bool /*simple_run*/) { record::group(*this, k); }
 
-// Flags of the reading as the pair alone sets them.
-void TableModel::pair_flags(int pk) {
-  chanta_flag = 2;
-  some_flag = 2;
-  some_suit = -1;
-  if (pk < 27) {
-    if (!kind_terminal(pk)) chanta_flag = 0;
-    some_suit = pk / 9;
-  } else {
-    chanta_flag = 1;
-    some_flag = 1;
-  }
-}
+void TableModel::pair_flags(int pk) { record::pair_flags(*this, pk); }
 
 void TableModel::jyun_chk() {
   int* w = chk_cnt_work;
@@ -166,16 +82,9 @@ void TableModel::jyun_chk() {
 // take is false: a split already read).
 void TableModel::sequence_take(int i, bool doubled, bool take) {
   int* w = chk_cnt_work;
-  if (jyun_start_num < 4) jyun_start[jyun_start_num++] = i;
   const int d = doubled ? 2 : 1;
   if (take) w[i] -= d, w[i + 1] -= d, w[i + 2] -= d;
-  peikou_num += d - 1;
-  jyun_num += d;
-  const int r = kind_rank(i);
-  if (r >= 1 && r <= 5) chanta_flag = 0;
-  int suit = kind_suit(i);
-  if (some_suit == -1) some_suit = suit;
-  else if (some_suit != suit) some_flag = 0;
+  record::sequence(*this, i, doubled);
 }
 
 void TableModel::an_chk(int seat, int win_tile) {
@@ -203,39 +112,8 @@ void TableModel::an_chk(int seat, int win_tile) {
 // Records a triplet of kind n and takes its tiles. fu 0: one of the seat's own sets, its fu counted
 // already; 1 concealed; 2 completed by the claimed tile: an open triplet.
 void TableModel::triplet_take(int seat, int n, int fu, bool take) {
-  int* w = chk_cnt_work;
-  {
-    if (take) w[n] -= 3;
-    if (koutsu_num < 4) koutsu_hai[koutsu_num] = n;
-    koutsu_num++;
-    bool yaochu = n >= 27 || kind_terminal(n);
-    if (fu) hu[seat] += (yaochu ? 8 : 4) / fu;
-    if (fu == 1) anko_num++;
-    if (yakuhai_num < 6 && n == 26 + ba_kaze) yakuhai[yakuhai_num++] = 4;
-    if (yakuhai_num < 6 && (n == 26 + ji_kaze[seat] || (n == 27 && ba_kaze >= 2 && oya[seat])))
-      yakuhai[yakuhai_num++] = 5;
-    if (n >= 31 && n <= 33) {
-      if (yakuhai_num < 6) yakuhai[yakuhai_num++] = n - 30;
-      sangen_num++;
-    }
-    group_flags(n, false);
-    if (n >= 27 && n <= 30) kaze_num++;
-    if (n < 27) {
-      int f = 0;
-      while (f < 4 && shoku_koutsu[f] != -1) f++;
-      if (f < 4) {
-        shoku_koutsu[f] = n;
-        f++;
-        if (f >= 3) {
-          int r0 = shoku_koutsu[0] % 9, r1 = shoku_koutsu[1] % 9, r2 = shoku_koutsu[2] % 9;
-          int r3 = f == 4 ? shoku_koutsu[3] % 9 : -1;
-          bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||
-                       (r1 == r2 && r2 == r3);
-          if (three) sanshoku_doukou++;
-        }
-      }
-    }
-  }
+  if (take) chk_cnt_work[n] -= 3;
+  record::triplet(*this, n, fu, record::winds_of(*this, seat), hu[seat]);
 }
 
 // Lists the kinds left in chk_cnt_work into nokori_work (ascending, one entry per tile); returns
@@ -360,14 +238,7 @@ bool TableModel::counts_without_own_sets(int* base, const int* set_key, const in
 }
 
 // The pair stage's record of pair pk: its flags and its fu (a dragon, the seat wind, the round wind).
-void TableModel::pair_stage(int seat, int pk) {
-  atama_hai = pk;
-  pair_flags(pk);
-  if (pk >= 27 && pk <= 30) kaze_atama = 1, kaze_num = 1;
-  if (pk >= 31 && pk <= 33) sangen_atama = 1, hu[seat] += 2;
-  if (pk == 26 + ji_kaze[seat]) hu[seat] += 2;
-  if (pk == 26 + ba_kaze) hu[seat] += 2;
-}
+void TableModel::pair_stage(int seat, int pk) { record::pair(*this, pk, record::winds_of(*this, seat), hu[seat]); }
 
 // Whether 13 tiles (kind counts; the no tile ignored) split into sets and one wait: a single
 // (4 sets + 1), a pair and a two-tile wait (pair, adjacent or one-gap), or six pairs and a single.
@@ -431,6 +302,11 @@ bool TableModel::ready_split(int* c, int* shape) {
     return false;
   };
   return search(search, 0, 0, 0);
+}
+
+void TableModel::list_present() {
+  present_num = 0;
+  for (unsigned long long m = present_bits; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 }
 
 void TableModel::set_player_act(int idx) {
@@ -674,20 +550,27 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   // 1. Load.
   std::memset(chk_cnt, 0, sizeof chk_cnt);
   unsigned long long kinds = 0;  // bit k: kind k present
-  for (int i = 0; i < 14; i++) {
-    int c = (i == 13 && ron < 2) ? extra : tiles[i];
-    if (c < 0 || c > 40) c = 0;
+  unsigned long long packed_key = 0, packed_sum = 0;
+  bool over = false;
+  auto load = [&](int i, int c) {
+    if (static_cast<unsigned>(c) > 40) c = 0;
     agari_hai_work[i] = c;
-    int n = norm(c);
+    const int n = norm(c);
     tehai_work_a[i] = n;
-    chk_cnt[n]++;
+    over |= ++chk_cnt[n] > 4;
+    packed_key += kSuitPlaces.packed_key[n];
+    packed_sum += kSuitPlaces.packed_sum[n];
     kinds |= (1ULL << n) >> 1;  // nothing for the empty code 0
-  }
+  };
+  for (int i = 0; i < 13; i++) load(i, tiles[i]);
+  load(13, ron < 2 ? extra : tiles[13]);
+  SuitKeys keys;
+  keys.unpack(packed_key, packed_sum);
+  keys.over = over;
   int win_tile = ron < 2 ? extra : tiles[13];
-  // The kinds present, ascending: every reading's counts stay zero for the others.
-  present_num = 0;
+  // The kinds present (every reading's counts stay zero for the others); listed only when a reading
+  // asks for the list.
   present_bits = kinds;
-  for (unsigned long long m = kinds; m; m &= m - 1) present[present_num++] = std::countr_zero(m);
 
   // 2. Reset.
   agari_flag = agari_any = tenpai_flag = machi_kind = 0;
@@ -699,7 +582,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
   nokori_pending = 0;
 
   // 3. Nine kinds.
-  const int orphans = std::popcount(kinds & kOrphanBits);
+  const int orphans = record::bit_count(kinds & kOrphanBits);
   if (kyushu[seat] != 2)
     kyushu[seat] = (orphans >= 9 && jyun[seat] == 0 && naki_num(0) == 0 && naki_num(1) == 0) ? 1 : 0;
 
@@ -729,7 +612,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     std::memcpy(pending_cnt, chk_cnt, sizeof pending_cnt);
   };
   if (kokushi == 0) {
-    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile);
+    chosen = choose_reading(seat, set_fu, set_key, set_kind, win_tile, keys);
     if (chosen) {
       keep_inputs(1);
     } else if (const int fast = ready13_fast(sets, set_key, set_kind); fast >= 0) {
@@ -737,6 +620,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
       tenpai_flag = fast;
       machi_sute = fast ? KIND_NONE : -1;
     } else {
+      list_present();
       partial_readings(seat, sets, set_key, set_kind, win_tile, menzen(seat), false);
     }
   }

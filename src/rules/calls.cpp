@@ -9,9 +9,12 @@
 using namespace rd;
 
 void TableModel::act_list_r() {
-  act_num = 0;
-  for (int i = 0; i < 8; i++)
-    if (act_flag[i] || i == 3) act_list[act_num++] = i;
+  int n = 0;
+  for (int i = 0; i < 8; i++) {  // written without a branch: every win test of the player ends here
+    act_list[n] = i;
+    n += act_flag[i] != 0 || i == 3;
+  }
+  act_num = n;
   act_cursor = 0;
 }
 

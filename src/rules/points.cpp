@@ -7,66 +7,75 @@
 
 namespace {
 
-// Appends text to a fixed buffer; returns the new end.
-char* put(char* p, const char* end, const char* s) {
-  size_t n = std::strlen(s);
-  if (n > static_cast<size_t>(end - p)) n = static_cast<size_t>(end - p);
-  std::memcpy(p, s, n);
-  p += n;
+// The fu/han line is at most 11 + 6 + 11 + 3 + 18 bytes, well inside its 64-byte field, so the
+// pieces are put without a length check.
+
+// Appends a literal; returns the new end.
+template <size_t N>
+char* put(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  p += N - 1;
   *p = 0;
   return p;
 }
 
-char* put_int(char* p, const char* end, int v) {
-  char tmp[12];
-  int n = 0;
-  if (v < 0) {
-    if (p < end) *p++ = '-';
-    v = -v;
+char* put_int(char* p, int v) {
+  unsigned u = static_cast<unsigned>(v);
+  if (v < 0) *p++ = '-', u = 0u - u;
+  if (u < 10) {
+    *p++ = static_cast<char>('0' + u);
+  } else if (u < 100) {
+    *p++ = static_cast<char>('0' + u / 10);
+    *p++ = static_cast<char>('0' + u % 10);
+  } else {
+    char tmp[12];
+    int n = 0;
+    do tmp[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) > 0);
+    while (n > 0) *p++ = tmp[--n];
   }
-  do tmp[n++] = static_cast<char>('0' + v % 10); while ((v /= 10) > 0);
-  while (n > 0 && p < end) *p++ = tmp[--n];
   *p = 0;
   return p;
 }
 
 }  // namespace
 
+int rd::win_points(int dealer, int yakuman, int han, int fu) {
+  const auto& table = TableRecord::ten_table[dealer];
+  if (yakuman > 0) {
+    const int r = yakuman > 7 ? 7 : yakuman;
+    return r >= 7 ? (dealer ? 336000 : 240000) : table[0][12 + r][0];
+  }
+  const int h = han > 13 ? 13 : han;
+  if (fu > 110) return rd::points_by_rule(fu, h, dealer);  // beyond the table's rows: the same rule, mangan-capped
+  int row = fu == 25 ? 10 : (fu - 20) / 10;
+  if (row < 0) row = 0;
+  return table[row][h][0];
+}
+
 void TableModel::score_points(int seat, int yakuman, bool texts) {
   char* p = hu_han_text[seat];
-  const char* end = p + sizeof hu_han_text[seat] - 1;
   const int dealer = oya[seat] ? 1 : 0;
-  int P;
+  const int f = hu[seat], h = han[seat];
   if (yakuman > 0) {
     static const char* const kNames[8] = {"", "役満", "Ｗ役満", "ﾄﾘﾌﾟﾙ役満", "4倍役満", "5倍役満", "6倍役満", "7倍役満"};
-    int r = yakuman > 7 ? 7 : yakuman;
-    if (texts) put(p, end, kNames[r]);
+    const int r = yakuman > 7 ? 7 : yakuman;
+    if (texts) std::strcpy(p, kNames[r]);
     mangan_kind = 4 + r;
-    P = r >= 7 ? (dealer ? 336000 : 240000) : ten_table[dealer][0][12 + r][0];
   } else {
-    int f = hu[seat], h = han[seat];
-    const char* limit = nullptr;
-    if (h >= 13) limit = "　4倍満(役満)", mangan_kind = 5;
-    else if (h >= 11) limit = "　3倍満", mangan_kind = 4;
-    else if (h >= 8) limit = "　倍満", mangan_kind = 3;
-    else if (h >= 6) limit = "　跳満", mangan_kind = 2;
-    else if (h == 5 || (h == 4 && f >= 40)) limit = "　満貫", mangan_kind = 1;
+    mangan_kind = h >= 13 ? 5 : h >= 11 ? 4 : h >= 8 ? 3 : h >= 6 ? 2 : h == 5 || (h == 4 && f >= 40) ? 1 : mangan_kind;
     if (texts) {
-      p = put_int(p, end, f);
-      p = put(p, end, "符　");
-      p = put_int(p, end, h);
-      p = put(p, end, "翻");
-      if (limit) put(p, end, limit);
-    }
-    if (h > 13) h = 13;
-    if (f > 110) {
-      P = rd::points_by_rule(f, h, dealer);  // beyond the table's rows: the same rule, mangan-capped
-    } else {
-      int row = f == 25 ? 10 : (f - 20) / 10;
-      if (row < 0) row = 0;
-      P = ten_table[dealer][row][h][0];
+      p = put_int(p, f);
+      p = put(p, "符　");
+      p = put_int(p, h);
+      p = put(p, "翻");
+      if (h >= 13) put(p, "　4倍満(役満)");
+      else if (h >= 11) put(p, "　3倍満");
+      else if (h >= 8) put(p, "　倍満");
+      else if (h >= 6) put(p, "　跳満");
+      else if (h == 5 || (h == 4 && f >= 40)) put(p, "　満貫");
     }
   }
+  const int P = rd::win_points(dealer, yakuman, h, f);
   ten_move[seat] = P;
   ten_move[1 - seat] = -P;
 }

@@ -8,4 +8,8 @@ namespace rd {
 // The amount the loser pays for a win of fu and han (han capped at 13); dealer 1 when the winner is.
 int points_by_rule(int fu, int han, int dealer);
 
+// What a win is worth as the point table prices it: a yakuman of the given fold (1 single ... 7 and
+// up capped), else han (13 and up: the counted yakuman) and fu; dealer 1 when the winner is.
+int win_points(int dealer, int yakuman, int han, int fu);
+
 }  // namespace rd

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "rules/reading_record.h"
 #include "rules/table_model.h"
 
 using namespace rd;
@@ -41,14 +42,19 @@ bool suit_sets_and_pair(const int* c) {
 }
 
 // Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
-bool own_sets_off(int* base, const int* set_key, const int* set_kind) {
+// keys, when given, lose the same tiles.
+bool own_sets_off(int* base, const int* set_key, const int* set_kind, SuitKeys* keys = nullptr) {
+  if (record::no_own_sets(set_kind)) return true;
   for (int k = 0; k < 4; k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0 && key >= 0 && key + 2 < 27) {
-      for (int j = 0; j < 3; j++)
+      for (int j = 0; j < 3; j++) {
         if (--base[key + j] < 0) return false;
+        if (keys) keys->add(key + j + 1, -1);
+      }
     } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
       if ((base[key - 1] -= 3) < 0) return false;
+      if (keys) keys->add(key, -3);
     }
   }
   return true;
@@ -69,6 +75,7 @@ bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, 
 // Bit k: the seat's own pung or kong has kind k.
 unsigned long long own_triplets(const int* set_key, const int* set_kind) {
   unsigned long long m = 0;
+  if (record::no_own_sets(set_kind)) return m;
   for (int j = 0; j < 4; j++)
     if (set_kind[j] >= 1 && set_kind[j] <= 3 && set_key[j] >= 1 && set_key[j] <= 34) m |= 1ULL << (set_key[j] - 1);
   return m;
@@ -110,112 +117,144 @@ void suit_reads(int* c, int r, int k0, bool pair_left, SuitRead& cur, SuitRead* 
     }
 }
 
-// The readings of one suit's counts, kept by the counts (base 5) once read: hands bring the same suit
-// shapes again and again. 512 KB per thread; shapes with more than four readings (or a
-// count above four) are read each time.
-struct SuitShape {
+// The readings of one suit's counts in the kept form (ranks relative to the suit), N at most.
+template <int N>
+struct SuitShapeN {
   unsigned key;         // counts in base 5, plus one (0: empty entry)
   signed char n;        // readings
-  signed char pair[4];  // per reading: rank of the pair, -1 none
-  signed char sets[4];  // per reading: number of sets
-  signed char g[4][4];  // per reading: rank * 2 (+1 a triplet)
+  signed char pair[N];  // per reading: rank of the pair, -1 none
+  signed char sets[N];  // per reading: number of sets
+  signed char g[N][4];  // per reading: rank * 2 (+1 a triplet)
 };
+// The readings of one suit's counts, kept by the counts once read: hands bring the same suit shapes
+// again and again. 512 KB per thread; shapes with more than four readings (or a count above four)
+// are read each time.
+using SuitShape = SuitShapeN<4>;
+constexpr SuitShape kNoTiles = {1, 1, {-1}, {0}, {}};
 
-// key: the counts in base 5 (rank 1 lowest), keepable: no count above four.
-void suit_reads_kept(int* c, int k0, bool pair_left, unsigned key, bool keepable, SuitRead* out, int& nout) {
-  SuitRead cur;
+// Reads the nine counts c of the suit starting at kind k0 (with one pair when pair_left) into the
+// kept form; false when there are more readings than it holds.
+template <int N>
+bool read_suit(int* c, int k0, bool pair_left, SuitShapeN<N>& e) {
+  SuitRead out[8], cur;
   cur.pair = -1, cur.n = 0;
-  if (!keepable) {
-    suit_reads(c, 0, k0, pair_left, cur, out, nout);
-    return;
-  }
-  thread_local SuitShape kept[16384];
-  SuitShape& e = kept[(key * 2654435761u) >> 18];
-  if (e.key == key + 1) {
-    for (int i = 0; i < e.n; i++) {
-      SuitRead& o = out[nout++];
-      o.pair = e.pair[i] < 0 ? -1 : k0 + e.pair[i];
-      o.n = e.sets[i];
-      for (int j = 0; j < o.n; j++) o.g[j] = k0 * 2 + e.g[i][j];
-    }
-    return;
-  }
-  const int first = nout;
+  int nout = 0;
   suit_reads(c, 0, k0, pair_left, cur, out, nout);
-  if (nout - first > 4) return;
-  e.key = key + 1;
-  e.n = static_cast<signed char>(nout - first);
-  for (int i = 0; i < e.n; i++) {
-    const SuitRead& o = out[first + i];
+  if (nout > N) return false;
+  e.n = static_cast<signed char>(nout);
+  for (int i = 0; i < nout; i++) {
+    const SuitRead& o = out[i];
     e.pair[i] = static_cast<signed char>(o.pair < 0 ? -1 : o.pair - k0);
     e.sets[i] = static_cast<signed char>(o.n);
     for (int j = 0; j < o.n; j++) e.g[i][j] = static_cast<signed char>(o.g[j] - k0 * 2);
   }
+  return true;
 }
+
+// A suit's readings as the splits read them: a kept shape, or one read for this hand alone.
+struct SuitView {
+  const signed char *pair, *sets;
+  const signed char (*g)[4];
+  int n;
+  template <int N>
+  static SuitView of(const SuitShapeN<N>& e) {
+    return {e.pair, e.sets, e.g, e.n};
+  }
+};
 
 // Every split of the concealed kind counts (34) into sets and one pair: fn(pair, sets, n) with the sets
 // ascending (kind * 2 + 1 a triplet, kind * 2 a sequence); fn returns false to stop. A pair inside
 // a triplet of its own kind (five of a kind) is no split. present_bits: bit k set for every kind k
-// that base may hold (a kind without its bit is known to be empty).
+// that base may hold (a kind without its bit is known to be empty). keys: the suits' keys of base
+// when the caller has them.
 template <class Fn>
-void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, Fn&& fn) {
-  SuitRead reads[4][8];
-  int nreads[4] = {};
+void each_reading(int* base, unsigned long long present_bits, unsigned long long own_tri, const SuitKeys* keys,
+                  Fn&& fn) {
+  SuitView view[3];
+  SuitShapeN<8> own[3];  // suits whose readings are not kept
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
     if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
-      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    // Written out: this runs for every suit of every win test.
-    const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
-    const int sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
-    const unsigned key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
-    // A count of five or more reaches bit 3 once 3 is added.
-    const bool over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
+    unsigned key;
+    int sum;
+    bool over;
+    if (keys) {
+      key = static_cast<unsigned>(keys->key[s]), sum = keys->sum[s], over = keys->over;
+    } else {  // written out: this runs for every suit of every completeness test
+      const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
+      sum = c0 + c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8;
+      key = c0 + 5 * (c1 + 5 * (c2 + 5 * (c3 + 5 * (c4 + 5 * (c5 + 5 * (c6 + 5 * (c7 + 5u * c8)))))));
+      // A count of five or more reaches bit 3 once 3 is added.
+      over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
+    }
     if (sum % 3 == 1) return;
     if (sum % 3 == 2) {
       if (pair_group >= 0) return;
       pair_group = s;
     }
     if (sum == 0) {
-      reads[s][0].pair = -1, reads[s][0].n = 0, nreads[s] = 1;
+      view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    suit_reads_kept(c, 9 * s, sum % 3 == 2, key, !over, reads[s], nreads[s]);
-    if (nreads[s] == 0) return;
+    thread_local SuitShape kept[16384];
+    SuitShape& e = kept[(key * 2654435761u) >> 18];
+    bool in_use = false;  // an earlier suit of this hand reads the entry: it is not written over
+    for (int t = 0; t < s; t++) in_use |= view[t].pair == e.pair;
+    if (!over && e.key == key + 1) {
+      view[s] = SuitView::of(e);
+    } else if (!over && !in_use && read_suit(c, 9 * s, sum % 3 == 2, e)) {
+      e.key = key + 1;
+      view[s] = SuitView::of(e);
+    } else {
+      own[s] = {};
+      read_suit(c, 9 * s, sum % 3 == 2, own[s]);
+      view[s] = SuitView::of(own[s]);
+    }
+    if (view[s].n == 0) return;
   }
-  SuitRead& h = reads[3][0];
-  h.pair = -1, h.n = 0;
-  nreads[3] = 1;
+  int honour_sets[4] = {}, nh = 0, honour_pair = -1;
   for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
     const int k = 27 + std::countr_zero(m);
     if (base[k] == 0) continue;
-    if (base[k] == 3 && h.n < 4) {
-      h.g[h.n++] = k * 2 + 1;
+    if (base[k] == 3 && nh < 4) {
+      honour_sets[nh++] = k * 2 + 1;
     } else if (base[k] == 2 && pair_group < 0) {
       pair_group = 3;
-      h.pair = k;
+      honour_pair = k;
     } else {
       return;
     }
   }
   if (pair_group < 0) return;
   int sets[16];
-  for (int a = 0; a < nreads[0]; a++)
-    for (int b = 0; b < nreads[1]; b++)
-      for (int c = 0; c < nreads[2]; c++) {
-        const SuitRead* parts[4] = {&reads[0][a], &reads[1][b], &reads[2][c], &h};
-        const int pk = parts[pair_group]->pair;
+  int at[3];
+  for (at[0] = 0; at[0] < view[0].n; at[0]++)
+    for (at[1] = 0; at[1] < view[1].n; at[1]++)
+      for (at[2] = 0; at[2] < view[2].n; at[2]++) {
+        const int pk = pair_group == 3 ? honour_pair : view[pair_group].pair[at[pair_group]] + 9 * pair_group;
         if (own_tri >> pk & 1) continue;
+        const int pair_triplet = pk * 2 + 1;
         int n = 0;
         bool five = false;
-        for (const SuitRead* p : parts)
-          for (int i = 0; i < p->n; i++) {
-            five |= p->g[i] == pk * 2 + 1;
-            sets[n++] = p->g[i];
+        for (int s = 0; s < 3; s++) {
+          const SuitView& v = view[s];
+          const int i = at[s], ns = v.sets[i];
+          for (int j = 0; j < 4; j++) {  // all four places, the ones past the suit's sets not counted
+            const int g = v.g[i][j] + 18 * s;
+            five |= (j < ns) & (g == pair_triplet);
+            sets[n] = g;
+            n += j < ns;
           }
+        }
+        for (int j = 0; j < 4; j++) {
+          five |= (j < nh) & (honour_sets[j] == pair_triplet);
+          sets[n] = honour_sets[j];
+          n += j < nh;
+        }
         if (!five && !fn(pk, sets, n)) return;
       }
 }
@@ -262,7 +301,7 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
   for (int k = 0; k < 34 && !five && own_tri; k++) five = (own_tri >> k & 1) && base[k] >= 2;
   if (five) {
     bool found_one = false;
-    each_reading(base, ~0ULL, own_tri, [&](int, const int*, int) {
+    each_reading(base, ~0ULL, own_tri, nullptr, [&](int, const int*, int) {
       found_one = true;
       return false;
     });
@@ -287,146 +326,258 @@ int TableModel::agari_only(const int* tiles, int extra, int ron, int sets, const
   return pairs == 1;
 }
 
-// The reading record of one split: pair pk, the seat's own sets and the sets found (kind * 2 + 1 a
-// triplet, kind * 2 a sequence), triplets and sequences each in ascending order as the greedy
-// readings record them, equal concealed sequences doubled. Every concealed triplet counts as concealed.
-void TableModel::build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind,
-                             const int* found, int nfound) {
-  hu[seat] = set_fu;
-  toitsu_num = 0;
-  reading_reset();
-  pair_stage(seat, pk);
-  naki_left = 0;
+namespace {
+
+// The reading of one split in r (the table's own record or a ReadingSave): pair pk, the seat's own
+// sets and the sets found (kind * 2 + 1 a triplet, kind * 2 a sequence), triplets and sequences each
+// in ascending order as the greedy readings record them, equal concealed sequences doubled. Every
+// concealed triplet counts as concealed. Returns the fu of the sets and the pair.
+template <class Rec>
+int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* set_key, const int* set_kind,
+                 const int* found, int nfound) {
+  int hu = set_fu;
+  r.toitsu_num = 0;
+  record::reset(r);
+  record::pair(r, pk, w, hu);
   // Sequences: (start * 2 + 1 for the seat's own chow), ascending; triplets (kind * 2 + own), ascending.
-  int seq[4], nseq = 0, tri[4], ntri = 0;
+  int seq[5], nseq = 0, tri[5], ntri = 0;  // one spare place: the sorted splits are put without a branch
   auto insert = [](int* a, int& n, int v) {
     int j = n++;
     while (j > 0 && a[j - 1] > v) a[j] = a[j - 1], j--;
     a[j] = v;
   };
-  for (int k = 0; k < 4; k++) {
-    naki_hai_work[k] = -1, naki_kind_work[k] = -1;
+  for (int k = 0; k < 4 && !record::no_own_sets(set_kind); k++) {
     const int kind = set_kind[k], key = set_key[k];
     if (kind == 0) insert(seq, nseq, key * 2 + 1);
     else if (kind >= 1 && kind <= 3) insert(tri, ntri, (key - 1) * 2 + 1);
-    if (kind == 3) anko_num++;
+    if (kind == 3) r.anko_num++;
   }
-  for (int i = 0; i < nfound; i++) {
-    if (found[i] & 1) insert(tri, ntri, found[i] - 1);
-    else insert(seq, nseq, found[i]);
+  if (nseq + ntri == 0 && nfound <= 4) {  // no set of the seat's own: the splits come sorted already
+    for (int i = 0; i < nfound; i++) {
+      const int g = found[i], t = g & 1;
+      tri[ntri] = g - 1, seq[nseq] = g;
+      ntri += t, nseq += 1 - t;
+    }
+  } else {
+    for (int i = 0; i < nfound; i++) {
+      if (found[i] & 1) insert(tri, ntri, found[i] - 1);
+      else insert(seq, nseq, found[i]);
+    }
   }
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
-      sequence_take(start, true, false);
+      record::sequence(r, start, true);
       i++;
     } else {
-      sequence_take(start, false, false);
+      record::sequence(r, start, false);
     }
   }
-  for (int i = 0; i < ntri; i++) triplet_take(seat, tri[i] / 2, (tri[i] & 1) ? 0 : 1, false);
-  if (jyun_start_num >= 3) {  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2
-    unsigned got = 0;
-    for (int j = 0; j < jyun_start_num; j++) {
-      const int v = jyun_start[j];
-      if (v >= 0 && v < 27 && v % 3 == 0) got |= 1u << (v / 9 * 3 + v % 9 / 3);
-    }
-    for (int s = 0; s < 3; s++)
-      if ((got >> (3 * s) & 7) == 7) ittsu_flag = 1;
+  for (int i = 0; i < ntri; i++) record::triplet(r, tri[i] / 2, (tri[i] & 1) ? 0 : 1, w, hu);
+  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2 of the starts 0, 3, 6 of each suit.
+  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
+                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
+  unsigned got = 0;
+  for (int j = 0; j < 4; j++) {
+    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
+    got |= (j < r.jyun_start_num) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
   }
+  r.ittsu_flag = (got & 7) == 7 || (got >> 3 & 7) == 7 || (got >> 6 & 7) == 7 ? 1 : r.ittsu_flag;
+  return hu;
 }
 
-// The seven-pairs reading with pair pk as the pair stage records it (the others are extra pairs).
-void TableModel::build_pairs(int seat, int set_fu, int pk) {
-  hu[seat] = set_fu;
-  reading_reset();
-  toitsu_num = 7;
-  pair_stage(seat, pk);
+// The seven-pairs reading with pair pk in r as the pair stage records it (the other kinds present are
+// extra pairs). Returns its fu.
+int pairs_record(ReadingSave& r, const record::Winds& w, int set_fu, int pk, const int* present, int present_num) {
+  int hu = set_fu;
+  record::reset(r);
+  r.toitsu_num = 7;
+  record::pair(r, pk, w, hu);
   for (int pi = 0; pi < present_num; pi++)
-    if (present[pi] != pk) group_flags(present[pi], false);
+    if (present[pi] != pk) record::group(r, present[pi]);
+  return hu;
 }
 
-bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile) {
+// Every place of winning kind win in a split (pair pk, sets f): fn(wait, fu, concealed triplets) from
+// the split's fu and concealed triplets. In the pair a single wait; in a triplet the dual-pung wait (a
+// claimed tile makes that triplet an open one); in a sequence a two-sided, closed or edge wait. A
+// split with no place for it (never for a complete hand's own tile) keeps fallback_wait.
+template <class Fn>
+void each_place(int pk, const int* f, int n, int win, bool claimed, int fu, int anko, int fallback_wait, Fn&& fn) {
+  bool placed = false;
+  if (pk == win) fn(1, fu, anko), placed = true;
+  for (int i = 0; i < n; i++) {
+    const int k = f[i] / 2;
+    if (f[i] & 1) {
+      if (k != win) continue;
+      if (claimed) fn(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
+      else fn(2, fu, anko);
+      placed = true;
+    } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
+      const int rank = kind_rank(k), at = win - k;
+      fn(at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3, fu, anko), placed = true;
+    }
+  }
+  if (!placed) fn(fallback_wait, fu, anko);
+}
+
+// How many places winning kind win has in a split (as each_place counts them) and the first of them:
+// its wait and what it adds to the split's fu and concealed triplets. Worked out with selects, not
+// branches: this runs for every complete hand.
+struct FirstPlace {
+  int count, wait, fu_add, anko_add;
+};
+FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int fallback_wait) {
+  FirstPlace p{pk == win, 1, 0, 0};  // in the pair: a single wait
+  int prev = -1;
+  for (int i = 0; i < n; i++) {
+    const int g = f[i], k = g >> 1, at = win - k;
+    const bool t = g & 1, at_tri = t & (at == 0);
+    const bool at_seq = !t & (static_cast<unsigned>(at) < 3) & (prev != g);  // an equal sequence: the same place
+    const int rank = kind_rank(k);
+    const bool edge = ((at == 0) & (rank == 6)) | ((at == 2) & (rank == 0));
+    const int wait = t ? 2 : at == 1 ? 4 : edge ? 5 : 3;
+    const bool take = (at_tri | at_seq) & (p.count == 0), open = take & t & claimed;
+    p.wait = take ? wait : p.wait;
+    p.fu_add = open ? (record::kind_simple(k) ? -2 : -4) : p.fu_add;
+    p.anko_add = open ? -1 : p.anko_add;
+    p.count += at_tri | at_seq;
+    prev = g;
+  }
+  if (p.count == 0) p.count = 1, p.wait = fallback_wait;
+  return p;
+}
+
+// One split as each_reading hands it over.
+struct Split {
+  int pk, n;
+  int sets[16];
+};
+
+}  // namespace
+
+bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile,
+                                SuitKeys keys) {
   YakuFacts facts;
   bool facts_ready = false;  // worked out once the hand proves complete
   const int fallback_wait = machi_kind_save[seat];
   const int win = win_tile >= 1 && win_tile <= 37 ? norm(win_tile) - 1 : -1;
-  bool chosen = false, best_is_last = false;
+  const bool claimed = agari_arg == 1;
+  const record::Winds w = record::winds_of(*this, seat);
 
-  // Scores the reading in the record with the winning tile in a place of the given wait (the place
-  // decides the reading's fu and concealed triplets).
-  auto score = [&](int wait, int reading_fu, int anko) {
-    machi_kind_save[seat] = wait;
-    hu[seat] = hu_save[seat] = reading_fu;
-    anko_num = anko;
-    yaku_score(facts, false);
-    const int h = han[seat], yakuman = h > 0 && yakuman_flag, points = h > 0 ? ten_move[seat] : 0;
-    const int f = hu[seat];
-    const ReadingSave& b = agari_best;
-    bool better = !chosen;
-    if (!better && yakuman != b.yakuman) better = yakuman > b.yakuman;
-    else if (!better && points != b.points) better = points > b.points;
-    else if (!better && h != b.han_score) better = h > b.han_score;
-    else if (!better) better = f > b.hu_score;
-    best_is_last = better;
-    if (!better) return;
-    chosen = true;
-    reading_store(agari_best);
-    agari_best.machi = wait;
-    agari_best.hu_reading = reading_fu;
-    agari_best.yakuman = yakuman;
-    agari_best.points = points;
-    agari_best.han_score = h;
-    agari_best.hu_score = f;
+  // A candidate is a reading and a place of the winning tile in it: the place decides the wait, the
+  // reading's fu and its concealed triplets. Most hands have one candidate: its reading is built
+  // straight onto the table and scored once. With more, the readings are built off the table, two at
+  // a time (the best so far and the one being read), weighed without writing anything, and only the
+  // chosen one is laid onto the table and scored in full.
+  struct Place {
+    int wait, fu, anko;
+  };
+  ReadingSave recs[2];
+  ReadingSave* best = nullptr;
+  Place best_place{};
+  ReadingScore best_score{};
+  auto better = [&](const ReadingScore& s) {
+    const ReadingScore& b = best_score;
+    if (!best) return true;
+    if (s.yakuman != b.yakuman) return s.yakuman > b.yakuman;
+    if (s.points != b.points) return s.points > b.points;
+    if (s.han != b.han) return s.han > b.han;
+    return s.fu > b.fu;  // the first one found stays on a tie
+  };
+  // The next reading is built where the best one is not.
+  auto next_rec = [&] { return best == &recs[0] ? &recs[1] : &recs[0]; };
+  auto read_split = [&](const Split& sp) {
+    ReadingSave* r = next_rec();
+    const int fu = split_record(*r, w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
+    each_place(sp.pk, sp.sets, sp.n, win, claimed, fu, r->anko_num, fallback_wait, [&](int wait, int place_fu, int anko) {
+      r->anko_num = anko;
+      const ReadingScore s = yaku_value(*r, facts, wait, place_fu);
+      if (better(s)) best = r, best_place = {wait, place_fu, anko}, best_score = s;
+    });
   };
 
   int base[40];
   std::memcpy(base, chk_cnt + 1, sizeof base);
-  if (!own_sets_off(base, set_key, set_kind)) return false;
+  if (!own_sets_off(base, set_key, set_kind, &keys)) return false;
   for (int k = 34; k < 40 && (present_bits >> 34); k++)
     if (base[k]) return false;
-  each_reading(base, present_bits, own_triplets(set_key, set_kind), [&](int pk, const int* f, int n) {
+  // The splits are kept until it is known whether there is more than one candidate.
+  Split kept[8];
+  int nkept = 0, places = 0;
+  bool many = false;  // more than the kept splits: read as they come
+  each_reading(base, present_bits, own_triplets(set_key, set_kind), &keys, [&](int pk, const int* f, int n) {
     if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
-    build_split(seat, pk, set_fu, set_key, set_kind, f, n);
-    const int fu = hu[seat], anko = anko_num;
-    bool placed = false;
-    if (pk == win) score(1, fu, anko), placed = true;
-    for (int i = 0; i < n; i++) {
-      const int k = f[i] / 2;
-      if (f[i] & 1) {
-        if (k != win) continue;
-        if (agari_arg == 1)  // completed by the claimed tile: an open triplet
-          score(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
-        else
-          score(2, fu, anko);
-        placed = true;
-      } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
-        const int r = kind_rank(k), at = win - k;
-        score(at == 1 ? 4 : (at == 0 && r == 6) || (at == 2 && r == 0) ? 5 : 3, fu, anko), placed = true;
-      }
+    // A lone place keeps what it adds to the split's fu and concealed triplets.
+    const FirstPlace fp = first_place(pk, f, n, win, claimed, fallback_wait);
+    if (places == 0) best_place = {fp.wait, fp.fu_add, fp.anko_add};
+    places += fp.count;
+    if (!many && nkept < 8) {
+      Split& sp = kept[nkept++];
+      sp.pk = pk, sp.n = n;
+      std::memcpy(sp.sets, f, sizeof sp.sets);
+      return true;
     }
-    if (!placed) score(fallback_wait, fu, anko);
+    if (!many) {
+      many = true;
+      for (int i = 0; i < nkept; i++) read_split(kept[i]);
+    }
+    Split sp;
+    sp.pk = pk, sp.n = n;
+    std::memcpy(sp.sets, f, n * sizeof *f);
+    read_split(sp);
     return true;
   });
-  if (naki_num(seat) == 0 && present_num == 7 && seven_pairs(base)) {
-    if (!facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts), facts_ready = true;
-    // Each pair may be read as the pair: only a yakuman's fu (as accumulated) can tell them apart.
-    for (int pi = 0; pi < present_num; pi++) {
-      build_pairs(seat, set_fu, present[pi]);
-      score(1, hu[seat], 0);
-    }
+  const bool pairs = naki_num(seat) == 0 && record::bit_count(present_bits) == 7 && seven_pairs(base);
+  if (pairs) list_present();
+  if (nkept == 0 && !pairs) return false;
+  if (pairs && !facts_ready) yaku_facts(seat, agari_hai_work, jyun[seat], chk_cnt, present_bits, facts);
+  if (nkept) {  // what the split readings leave of the seat's sets: none left to attribute
+    naki_left = 0;
+    for (int k = 0; k < 4; k++) naki_hai_work[k] = -1, naki_kind_work[k] = -1;
   }
-  if (chosen) {  // the yaku fields and texts hold the chosen reading's score
-    if (best_is_last) {
-      if (han[seat] > 0) score_points(seat, yakuman_flag ? han[seat] - 12 : 0, true);
-    } else {
-      reading_load(agari_best);
-      hu[seat] = hu_save[seat] = agari_best.hu_reading;
-      machi_kind_save[seat] = agari_best.machi;
-      yaku_score(facts);
+
+  if (places == 1 && !pairs) {  // one candidate: straight onto the table
+    const Split& sp = kept[0];
+    best_place.fu += split_record(*static_cast<TableRecord*>(this), w, sp.pk, set_fu, set_key, set_kind, sp.sets, sp.n);
+    anko_num = best_place.anko += anko_num;
+  } else {
+    if (!many)
+      for (int i = 0; i < nkept; i++) read_split(kept[i]);
+    // Each pair may be read as the pair, and the seven readings score alike but for a yakuman's fu
+    // (the reading's own, which the pair's fu is part of): the first is weighed, the others compared.
+    ReadingScore first{};
+    for (int pi = 0; pairs && pi < present_num; pi++) {
+      const int pk = present[pi];
+      ReadingScore s = first;
+      s.fu = pi == 0 || s.yakuman ? set_fu + record::pair_fu(pk, w) : s.fu;
+      if (pi == 0) {
+        ReadingSave* r = next_rec();
+        pairs_record(*r, w, set_fu, pk, present, present_num);
+        s = first = yaku_value(*r, facts, 1, s.fu);
+        if (better(s)) best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
+      } else if (better(s)) {
+        ReadingSave* r = next_rec();
+        pairs_record(*r, w, set_fu, pk, present, present_num);
+        best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
+      }
     }
+    best->anko_num = best_place.anko;
+    reading_load(*best);
   }
-  return chosen;
+
+  // The chosen reading, on the table, scored in full (yaku fields, texts, points).
+  machi_kind_save[seat] = best_place.wait;
+  hu[seat] = hu_save[seat] = best_place.fu;
+  yaku_score(facts);
+  const int h = han[seat];
+  agari_best.machi = best_place.wait;
+  agari_best.hu_reading = best_place.fu;
+  agari_best.yakuman = h > 0 && yakuman_flag;
+  agari_best.points = h > 0 ? ten_move[seat] : 0;
+  agari_best.han_score = h;
+  agari_best.hu_score = hu[seat];
+  return true;
 }
 
 namespace {

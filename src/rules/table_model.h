@@ -55,6 +55,14 @@ struct ReadingSave {
   int hu_score;    // final fu the yaku routine gave it
 };
 
+// What the yaku routine gives one reading: a yakuman (1) or not, han (a yakuman 12 + its fold), fu
+// and points.
+struct SuitKeys;
+
+struct ReadingScore {
+  int yakuman, han, fu, points;
+};
+
 // What the yaku routine knows of a hand before it looks at a reading: the same for every reading of
 // one win, so the win test works it out once.
 struct YakuFacts {
@@ -213,8 +221,8 @@ struct TableRecord {
   int yaku_list_no[20] = {};  // yaku numbers of yaku_name_list, 0 after the last
   int yaku_list_num = 0;
   int agari_hai_work[14] = {};  // the hand of the running win test as dealt (scored per reading)
-  ReadingSave agari_best = {};   // the chosen reading of the running win test
-  int present[40] = {};  // kinds present in the running win test, ascending
+  ReadingSave agari_best = {};   // the chosen reading's place and score (its record is on the table)
+  int present[40] = {};  // kinds present in the running win test, ascending (listed when a reading asks)
   int present_num = 0;
   unsigned long long present_bits = 0;  // the same as bits
   // The best partial reading of a complete hand (1), or the readings of thirteen tiles whose
@@ -410,17 +418,20 @@ class TableModel : public TableRecord {
   void pair_stage(int seat, int pk);
   bool ready_split(int* counts, int* shape);
   bool counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const;
-  void build_split(int seat, int pk, int set_fu, const int* set_key, const int* set_kind, const int* found,
-                   int nfound);
-  void build_pairs(int seat, int set_fu, int pk);
-  bool choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile);
+  bool choose_reading(int seat, int set_fu, const int* set_key, const int* set_kind, int win_tile, SuitKeys keys);
   void partial_readings(int seat, int sets, const int* set_key, const int* set_kind, int win_tile, bool closed,
                         bool complete);
   int kokushi_read(int* nokori_left);
   void meld_take(int seat, const int* slots, int n, int keep_slot13);
   int wait_list(int seat, int* hand, int sets, const int* key, const int* kind, int* out);
   void set_player_act(int idx);
+  // Lists present_bits into present and present_num.
+  void list_present();
   void dora_reveal();
   void score_points(int seat, int yakuman, bool texts);
+  // The score of reading r with the winning tile in a place of the given wait, nothing written.
+  ReadingScore yaku_value(const ReadingSave& r, const YakuFacts& f, int wait, int reading_fu);
+  template <bool kList, class Rec>
+  ReadingScore yaku_core(const Rec& r, const YakuFacts& f, int wait, int reading_fu, bool texts);
   void list_yaku(int no, const char* name, int h);
 };

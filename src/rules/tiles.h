@@ -10,8 +10,9 @@ constexpr int TILE_NONE = 40;   // no tile: empty river slot, drawn-tile slot wh
 constexpr int KIND_NONE = 39;   // kind index of the no tile
 constexpr int TILE_KINDS = 34;  // distinct tiles of the set
 
-// The plain tile of a red five; every other code unchanged.
-constexpr int norm(int c) { return c == 35 ? 5 : c == 36 ? 14 : c == 37 ? 23 : c; }
+// The plain tile of a red five; every other code unchanged. The red fives 35, 36, 37 map to 5, 14, 23,
+// which is 9 * c - 310: one test instead of three (every tile of every win test passes here).
+constexpr int norm(int c) { return static_cast<unsigned>(c - 35) < 3 ? 9 * c - 310 : c; }
 
 // True for a red five.
 constexpr bool is_red(int c) { return c >= 35 && c <= 37; }

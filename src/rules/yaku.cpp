@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "rules/points.h"
 #include "rules/table_model.h"
 #include "rules/yaku_names.h"
 
@@ -83,8 +84,9 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
   if (n_ind > 5) n_ind = 5;
 
   // Red fives held.
-  f.aka = 0;
-  for (int i = 3 * sets; i < 14; i++) f.aka += is_red(tiles[i]);
+  int aka = 0;
+  for (int i = 3 * sets; i < 14; i++) aka += static_cast<unsigned>(tiles[i] - 35) < 3;
+  f.aka = aka;
   for (int k = 0; k < sets && k < 4; k++)
     for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
 
@@ -124,11 +126,12 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
   // Dora matches (they count only once the hand has a yaku).
   f.riichi = reach_jyun[seat];
   f.dora = f.ura = 0;
+  const bool kongs = minkan_num[seat] + ankan_num[seat] > 0;  // the fourth tile of a kong counts too
   auto count_dora = [&](int ind) {
     if (ind < 1) return 0;
     int d = dora_next(ind), m = 0;
     if (d >= 1) m = code_cnt[d];
-    for (int k = 0; k < 4; k++) {
+    for (int k = 0; k < 4 && kongs; k++) {
       int kind = naki_kind[seat][k];
       if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
     }
@@ -141,145 +144,171 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
 }
 
 void TableModel::yaku_score(const YakuFacts& f, bool texts) {
+  yaku_core<true>(static_cast<const TableRecord&>(*this), f, machi_kind_save[f.seat], hu_save[f.seat], texts);
+}
+
+ReadingScore TableModel::yaku_value(const ReadingSave& r, const YakuFacts& f, int wait, int reading_fu) {
+  return yaku_core<false>(r, f, wait, reading_fu, false);
+}
+
+// The yaku of reading r with the winning tile in a place of the given wait. kList: the table's yaku
+// fields, lists, han, fu, points and texts are written (r is then the table's own record); otherwise
+// nothing is written and only the score comes back, for weighing one reading against another.
+template <bool kList, class Rec>
+ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, int reading_fu, bool texts) {
   const int seat = f.seat;
-  // Clear.
-  dora_num = ura_num = 0;
-  aka_num = f.aka;
-  yakuman_flag = 0;
-  han[seat] = 0;
-  for (int i = 0; i < yaku_list_num; i++) {  // the flags set are exactly the yaku listed
-    yaku_flag[yaku_list_no[i]] = 0;
-    yaku_han[yaku_list_no[i]] = 0;
-    yaku_name_list[i] = "";
-    yaku_han_list[i][0] = 0;
-    yaku_list_no[i] = 0;
+  if constexpr (kList) {
+    dora_num = ura_num = 0;
+    aka_num = f.aka;
+    yakuman_flag = 0;
+    han[seat] = 0;
+    for (int i = 0; i < yaku_list_num; i++) {  // the flags set are exactly the yaku listed
+      yaku_flag[yaku_list_no[i]] = 0;
+      yaku_han[yaku_list_no[i]] = 0;
+      yaku_name_list[i] = "";
+      yaku_han_list[i][0] = 0;
+      yaku_list_no[i] = 0;
+    }
+    yaku_list_num = 0;
+    mangan_kind = 0;  // a limit of an earlier test never sticks to this win
+    hu[seat] = reading_fu;
   }
-  yaku_list_num = 0;
-  mangan_kind = 0;  // a limit of an earlier test never sticks to this win
   const bool claim = f.claim, closed = f.closed;
   const bool green = f.green, terminals = f.terminals, honours = f.honours, simples = f.simples;
   const int churen = f.churen, first_win = f.first_win;
 
-  // Fu of the reading and the wait of the winning tile in it.
-  hu[seat] = hu_save[seat];
-  int wait = machi_kind_save[seat];
+  // The list holds 20 yaku; total is the han of those listed.
+  int listed = 0, total = 0;
+  auto yaku_as = [&](int no, const char* name, int h) {
+    if constexpr (kList) list_yaku(no, name, h);
+    if (listed < 20) total += static_cast<char>(h), listed++;
+  };
+  auto yaku = [&](int no, int h) {
+    if constexpr (kList) list_yaku(no, yaku_name(no), h);
+    if (listed < 20) total += static_cast<char>(h), listed++;
+  };
 
   // Yakuman.
   int R = 0;
   if (first_win) {
-    list_yaku(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU, 0);
+    if constexpr (kList)
+      yaku_as(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU, 0);
     R += 1;
   }
   if (kokushi_flag) {
     if (f.thirteen) {
-      list_yaku(42, yaku_name(42), 0);
+      yaku(42, 0);
       R += 2;
       wait = 6;
     } else {
-      list_yaku(41, yaku_name(41), 0);
+      yaku(41, 0);
       R += 1;
     }
   }
   // Four concealed triplets: on a single wait (the winning tile completes the pair) self-drawn or
   // claimed, otherwise only self-drawn.
   const bool single_wait = wait == 1;
-  if (closed && koutsu_num == 4 && single_wait) list_yaku(31, yaku_name(31), 0), R += 2;
-  if (closed && koutsu_num == 4 && !claim && !single_wait) list_yaku(30, yaku_name(30), 0), R += 1;
-  if (sangen_num == 3) list_yaku(32, yaku_name(32), 0), R += 1;
-  if (green) list_yaku(36, yaku_name(36), 0), R += 1;
-  if (honours) list_yaku(33, yaku_name(33), 0), R += 1;
-  if (kaze_num >= 4 && kaze_atama != 1) list_yaku(35, yaku_name(35), 0), R += 2;
-  if (kaze_num >= 4 && kaze_atama == 1) list_yaku(34, yaku_name(34), 0), R += 1;
-  if (terminals) list_yaku(39, yaku_name(39), 0), R += 1;
-  if (minkan_num[seat] + ankan_num[seat] == 4) list_yaku(40, yaku_name(40), 0), R += 1;
-  if (churen == 2) list_yaku(38, yaku_name(38), 0), R += 2;
-  if (churen == 1) list_yaku(37, yaku_name(37), 0), R += 1;
+  if (closed && r.koutsu_num == 4 && single_wait) yaku(31, 0), R += 2;
+  if (closed && r.koutsu_num == 4 && !claim && !single_wait) yaku(30, 0), R += 1;
+  if (r.sangen_num == 3) yaku(32, 0), R += 1;
+  if (green) yaku(36, 0), R += 1;
+  if (honours) yaku(33, 0), R += 1;
+  if (r.kaze_num >= 4 && r.kaze_atama != 1) yaku(35, 0), R += 2;
+  if (r.kaze_num >= 4 && r.kaze_atama == 1) yaku(34, 0), R += 1;
+  if (terminals) yaku(39, 0), R += 1;
+  if (minkan_num[seat] + ankan_num[seat] == 4) yaku(40, 0), R += 1;
+  if (churen == 2) yaku(38, 0), R += 2;
+  if (churen == 1) yaku(37, 0), R += 1;
   if (R > 0) {
-    yakuman_flag = 1;
-    han[seat] = 12 + R;
-    score_points(seat, R, texts);
-    return;
+    if constexpr (kList) {
+      yakuman_flag = 1;
+      han[seat] = 12 + R;
+      score_points(seat, R, texts);
+      return {1, 12 + R, reading_fu, ten_move[seat]};
+    }
+    return {1, 12 + R, reading_fu, win_points(oya[seat] ? 1 : 0, R, 0, 0)};
   }
 
-  // Normal yaku.
-  auto hv = [closed](int c, int o) { return closed ? c : o; };
+  // Normal yaku: the ones earned are noted without a branch (they vary from hand to hand), in
+  // listing order, and listed afterwards.
+  int got_no[48], got_han[48], got = 0;
+  auto yaku_if = [&](bool cond, int no, int h) {
+    got_no[got] = no, got_han[got] = h;
+    got += cond;
+  };
   const int riichi = f.riichi;
-  if (closed && !claim) list_yaku(3, yaku_name(3), 1);
-  if (riichi == 1 && closed) list_yaku(15, yaku_name(15), 2);
-  if (riichi >= 2 && closed) list_yaku(1, yaku_name(1), 1);
-  if (riichi >= 1 && closed && ippatsu_flag[seat] == 1) list_yaku(2, yaku_name(2), 1);
-  if (haitei_reached() && !rinshan_draw && claim) list_yaku(13, yaku_name(13), 1);
-  if (haitei_reached() && !rinshan_draw && !claim) list_yaku(14, yaku_name(14), 1);
-  if (rinshan_draw && !claim) list_yaku(12, yaku_name(12), 1);
-  for (int i = 0; i < yakuhai_num && i < 6; i++)
-    if (yakuhai[i] >= 1 && yakuhai[i] <= 3) list_yaku(6 + yakuhai[i], yaku_name(6 + yakuhai[i]), 1);
-  for (int i = 0; i < yakuhai_num && i < 6; i++)
-    if (yakuhai[i] == 4) list_yaku(10, yaku_name(10), 1);
-  for (int i = 0; i < yakuhai_num && i < 6; i++)
-    if (yakuhai[i] == 5) list_yaku(11, yaku_name(11), 1);
-  if (closed && toitsu_num < 7 && peikou_num == 1) list_yaku(6, yaku_name(6), 1);
-  if (closed && peikou_num == 2) list_yaku(26, yaku_name(26), 3);
-  const bool chiitoi = toitsu_num == 7 && peikou_num < 2;
-  if (chiitoi) list_yaku(25, yaku_name(25), 2);
+  yaku_if(closed & !claim, 3, 1);
+  yaku_if((riichi == 1) & closed, 15, 2);
+  yaku_if((riichi >= 2) & closed, 1, 1);
+  yaku_if((riichi >= 1) & closed & (ippatsu_flag[seat] == 1), 2, 1);
+  const bool last_tile = haitei_reached() & !rinshan_draw;
+  yaku_if(last_tile & claim, 13, 1);
+  yaku_if(last_tile & !claim, 14, 1);
+  yaku_if((rinshan_draw != 0) & !claim, 12, 1);
+  const int nyaku = r.yakuhai_num < 6 ? r.yakuhai_num : 6;
+  for (int i = 0; i < nyaku; i++) {
+    const int v = r.yakuhai[i];
+    yaku_if(static_cast<unsigned>(v - 1) < 3, 6 + (static_cast<unsigned>(v - 1) < 3 ? v : 0), 1);
+  }
+  for (int i = 0; i < nyaku; i++) yaku_if(r.yakuhai[i] == 4, 10, 1);
+  for (int i = 0; i < nyaku; i++) yaku_if(r.yakuhai[i] == 5, 11, 1);
+  yaku_if(closed & (r.toitsu_num < 7) & (r.peikou_num == 1), 6, 1);
+  yaku_if(closed & (r.peikou_num == 2), 26, 3);
+  const bool chiitoi = (r.toitsu_num == 7) & (r.peikou_num < 2);
+  yaku_if(chiitoi, 25, 2);
 
-  bool pinfu = false;
-  if (closed && jyun_num == 4 && wait == 3) {
-    int a = atama_hai;
-    bool value_pair = (ba_kaze <= 2 && a == 26 + ba_kaze) || a == 26 + ji_kaze[seat] || (a >= 31 && a <= 33);
-    if (!value_pair) {
-      pinfu = true;
-      list_yaku(4, yaku_name(4), 1);
-    }
+  const int a = r.atama_hai;
+  const bool value_pair =
+      ((ba_kaze <= 2) & (a == 26 + ba_kaze)) | (a == 26 + ji_kaze[seat]) | (static_cast<unsigned>(a - 31) < 3);
+  const bool pinfu = closed & (r.jyun_num == 4) & (wait == 3) & !value_pair;
+  yaku_if(pinfu, 4, 1);
+  yaku_if(simples, 5, 1);
+  yaku_if(r.ittsu_flag != 0, 19, closed ? 2 : 1);
+  // The same sequence in all three suits: bit k of the starts of the first suit, k + 9 and k + 18.
+  unsigned starts = 0;
+  for (int j = 0; j < 4; j++) {
+    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
+    starts |= (j < r.jyun_start_num) & (v < 27) ? 1u << (v < 27 ? v : 0) : 0;
   }
-  if (simples) list_yaku(5, yaku_name(5), 1);
-  if (ittsu_flag) list_yaku(19, yaku_name(19), hv(2, 1));
-  if (jyun_start_num >= 3) {
-    bool three = false;
-    for (int i = 0; i < jyun_start_num && !three; i++) {
-      int s = jyun_start[i];
-      if (s < 0 || s >= 9) continue;
-      bool m2 = false, m3 = false;
-      for (int j = 0; j < jyun_start_num; j++) m2 |= jyun_start[j] == s + 9, m3 |= jyun_start[j] == s + 18;
-      three = m2 && m3;
-    }
-    if (three) list_yaku(18, yaku_name(18), hv(2, 1));
-  }
-  if (chanta_flag == 1 && (chiitoi || koutsu_num == 4)) list_yaku(17, yaku_name(17), 2);
-  else if (chanta_flag == 1) list_yaku(16, yaku_name(16), hv(2, 1));
-  if (chanta_flag == 2) list_yaku(27, yaku_name(27), hv(3, 2));
-  if (some_flag == 1) list_yaku(28, yaku_name(28), hv(3, 2));
-  if (some_flag == 2) list_yaku(29, yaku_name(29), hv(6, 5));
-  if (koutsu_num == 4) list_yaku(20, yaku_name(20), 2);
+  yaku_if((r.jyun_start_num >= 3) & ((starts & (starts >> 9) & (starts >> 18) & 0x1FF) != 0), 18, closed ? 2 : 1);
+  const bool outside = r.chanta_flag == 1, all_terminal = outside & (chiitoi | (r.koutsu_num == 4));
+  yaku_if(all_terminal, 17, 2);
+  yaku_if(outside & !all_terminal, 16, closed ? 2 : 1);
+  yaku_if(r.chanta_flag == 2, 27, closed ? 3 : 2);
+  yaku_if(r.some_flag == 1, 28, closed ? 3 : 2);
+  yaku_if(r.some_flag == 2, 29, closed ? 6 : 5);
+  yaku_if(r.koutsu_num == 4, 20, 2);
   // Three concealed triplets: those the winning tile did not complete by a claim, closed kongs too.
-  if (anko_num >= 3) list_yaku(22, yaku_name(22), 2);
-  if (sanshoku_doukou > 0) list_yaku(21, yaku_name(21), 2);
-  if (minkan_num[seat] + ankan_num[seat] == 3) list_yaku(23, yaku_name(23), 2);
-  if (sangen_num == 2 && sangen_atama == 1) list_yaku(24, yaku_name(24), 2);
+  yaku_if(r.anko_num >= 3, 22, 2);
+  yaku_if(r.sanshoku_doukou > 0, 21, 2);
+  yaku_if(minkan_num[seat] + ankan_num[seat] == 3, 23, 2);
+  yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
-  int total = 0;
-  for (int i = 0; i < yaku_list_num; i++) total += yaku_han_list[i][0];
+  for (int i = 0; i < got; i++) {  // the list holds 20; total is the han of those listed
+    if constexpr (kList) list_yaku(got_no[i], kYakuNames[got_no[i]], got_han[i]);
+    total += i < 20 ? static_cast<char>(got_han[i]) : 0;
+  }
 
   // Dora, only for a hand that already has a yaku.
-  if (total >= 1) {
-    ura_num = f.ura;
-    dora_num = f.dora + f.ura + f.aka;
-    if (dora_num > 0) {
-      list_yaku(45, yaku_name(45), dora_num);
-      total += dora_num;
-    }
+  const bool counted = total >= 1;
+  const int dora = counted ? f.dora + f.ura + f.aka : 0;
+  if constexpr (kList) {
+    ura_num = counted ? f.ura : ura_num;
+    dora_num = counted ? dora : dora_num;
+    if (dora > 0) list_yaku(45, kYakuNames[45], dora);
   }
-  han[seat] = total;
-  if (total == 0) return;  // no yaku: not a valid win, nothing is priced
+  total += dora;
+  if constexpr (kList) han[seat] = total;
+  if (total == 0) return {0, 0, reading_fu, 0};  // no yaku: not a valid win, nothing is priced
 
   // Fu.
-  int fu = hu[seat];
-  if (pinfu) fu = claim ? 30 : 20;
-  else if (chiitoi) fu = 25;
-  else {
-    if (wait == 1 || wait == 4 || wait == 5) fu += 2;
-    fu += claim ? (closed ? 30 : 20) : 22;
-    fu = fu == 20 ? 30 : (fu + 9) / 10 * 10;
+  int counted_fu = reading_fu + ((wait == 1) | (wait == 4) | (wait == 5)) * 2 + (claim ? (closed ? 30 : 20) : 22);
+  counted_fu = counted_fu == 20 ? 30 : (counted_fu + 9) / 10 * 10;
+  const int fu = pinfu ? (claim ? 30 : 20) : chiitoi ? 25 : counted_fu;
+  if constexpr (kList) {
+    hu[seat] = fu;
+    score_points(seat, 0, texts);
+    return {0, total, fu, ten_move[seat]};
   }
-  hu[seat] = fu;
-  score_points(seat, 0, texts);
+  return {0, total, fu, win_points(oya[seat] ? 1 : 0, 0, total, fu)};
 }

@@ -120,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(WinningTile, Wins, ::testing::Values(
     WinCase{"5666777889999s6s", 8, 30, 24000, {3, 6, 29}},
     // A yakuman is above every counted hand: four concealed triplets on a single wait, not 15 han.
     WinCase{"1112223334440m5m --ron --riichi 2", 14, -1, 96000, {31}, 1},
-    WinCase{"1112223334440m5m --riichi 2", 14, -1, 96000, {31}, 1}));
+    WinCase{"1112223334440m5m --riichi 2", 14, -1, 96000, {31}, 1},
+    // Seven-pairs readings score alike but for a yakuman's fu: the heavenly win takes the pair worth
+    // most, the red dragons (2 fu), though they come last.
+    WinCase{"1122m3344p5566s77z --jyun 0", 13, 2, 48000, {43}, 1},
+    // Two suits whose shapes share a place in the kept suit readings (345m and 456678s99s): each
+    // keeps its own reading, so 5m completes 34m two-sided: pinfu with riichi, self-draw and dora.
+    WinCase{"34m234p45667899s5m --riichi 3 --dora 2p --ura 2s", 4, 20, 7700, {3, 1, 4, 45}, 3}));
 
 TEST(Wins, TextsAndLimitClass) {
   HandTable ht("11223344556677s --riichi 2 --dora 6s");
