@@ -21,10 +21,14 @@ TableModel::TableModel() {
 }
 
 // Stable insertion sort of slots first..13 by normalised code (a red five sorts with its plain five).
-// The codes are normalised once; most hands come nearly sorted, so a tile is usually in place.
+// The codes are normalised once; most hands come sorted already, which one pass without a branch
+// per slot tells.
 static void sort_concealed(int* h, int first) {
   int key[14];
   for (int i = first; i < 14; i++) key[i] = rd::is_red(h[i]) ? rd::norm(h[i]) : h[i];
+  bool in_order = true;
+  for (int i = first + 1; i < 14; i++) in_order &= key[i - 1] <= key[i];
+  if (in_order) return;
   for (int i = first + 1; i < 14; i++) {
     const int v = h[i], k = key[i];
     int j = i - 1;
