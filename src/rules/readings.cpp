@@ -230,31 +230,24 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
     }
   }
   if (pair_group < 0) return;
-  int sets[16];
+  int sets[20];  // up to 16 sets, and room for the places copied past them
   int at[3];
   for (at[0] = 0; at[0] < view[0].n; at[0]++)
     for (at[1] = 0; at[1] < view[1].n; at[1]++)
       for (at[2] = 0; at[2] < view[2].n; at[2]++) {
         const int pk = pair_group == 3 ? honour_pair : view[pair_group].pair[at[pair_group]] + 9 * pair_group;
         if (own_tri >> pk & 1) continue;
-        const int pair_triplet = pk * 2 + 1;
         int n = 0;
-        bool five = false;
-        for (int s = 0; s < 3; s++) {
+        for (int s = 0; s < 3; s++) {  // all four places are copied, the ones past the suit's sets overwritten
           const SuitView& v = view[s];
-          const int i = at[s], ns = v.sets[i];
-          for (int j = 0; j < 4; j++) {  // all four places, the ones past the suit's sets not counted
-            const int g = v.g[i][j] + 18 * s;
-            five |= (j < ns) & (g == pair_triplet);
-            sets[n] = g;
-            n += j < ns;
-          }
+          const int i = at[s];
+          for (int j = 0; j < 4; j++) sets[n + j] = v.g[i][j] + 18 * s;
+          n += v.sets[i];
         }
-        for (int j = 0; j < 4; j++) {
-          five |= (j < nh) & (honour_sets[j] == pair_triplet);
-          sets[n] = honour_sets[j];
-          n += j < nh;
-        }
+        for (int j = 0; j < 4; j++) sets[n + j] = honour_sets[j];
+        n += nh;
+        bool five = false;  // the pair inside a triplet of its own kind: only with five of it
+        for (int j = 0; j < n && base[pk] >= 5; j++) five |= sets[j] == pk * 2 + 1;
         if (!five && !fn(pk, sets, n)) return;
       }
 }

@@ -231,9 +231,9 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
 
   // Normal yaku: the ones earned are noted without a branch (they vary from hand to hand), in
   // listing order, and listed afterwards.
-  int got_no[48], got_han[48], got = 0;
+  int earned[48], got = 0;  // yaku number + 256 * han
   auto yaku_if = [&](bool cond, int no, int h) {
-    got_no[got] = no, got_han[got] = h;
+    earned[got] = no + 256 * h;
     got += cond;
   };
   const int riichi = f.riichi;
@@ -285,8 +285,9 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
   yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
   for (int i = 0; i < got; i++) {  // the list holds 20; total is the han of those listed
-    if constexpr (kList) list_yaku(got_no[i], kYakuNames[got_no[i]], got_han[i]);
-    total += i < 20 ? static_cast<char>(got_han[i]) : 0;
+    const int no = earned[i] & 255, h = earned[i] >> 8;
+    if constexpr (kList) list_yaku(no, kYakuNames[no], h);
+    total += i < 20 ? static_cast<char>(h) : 0;
   }
 
   // Dora, only for a hand that already has a yaku.
