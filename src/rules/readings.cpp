@@ -422,22 +422,27 @@ struct FirstPlace {
 };
 FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int fallback_wait) {
   FirstPlace p{pk == win, 1, 0, 0};  // in the pair: a single wait
+  unsigned holds = 0;                // bit i: set i holds a place (an equal sequence before it: the same place)
   int prev = -1;
   for (int i = 0; i < n; i++) {
-    const int g = f[i], k = g >> 1, at = win - k;
-    const bool t = g & 1, at_tri = t & (at == 0);
-    const bool at_seq = !t & (static_cast<unsigned>(at) < 3) & (prev != g);  // an equal sequence: the same place
-    const int rank = kind_rank(k);
-    const bool edge = ((at == 0) & (rank == 6)) | ((at == 2) & (rank == 0));
-    const int wait = t ? 2 : at == 1 ? 4 : edge ? 5 : 3;
-    const bool take = (at_tri | at_seq) & (p.count == 0), open = take & t & claimed;
-    p.wait = take ? wait : p.wait;
-    p.fu_add = open ? (record::kind_simple(k) ? -2 : -4) : p.fu_add;
-    p.anko_add = open ? -1 : p.anko_add;
-    p.count += at_tri | at_seq;
+    const int g = f[i], at = win - (g >> 1);
+    const bool t = g & 1;
+    const bool place = (t & (at == 0)) | (!t & (static_cast<unsigned>(at) < 3) & (prev != g));
+    holds |= static_cast<unsigned>(place) << i;
+    p.count += place;
     prev = g;
   }
-  if (p.count == 0) p.count = 1, p.wait = fallback_wait;
+  if (p.count == 0) {
+    p.count = 1, p.wait = fallback_wait;
+  } else if (pk != win) {  // the first place is in the lowest set that holds one
+    const int g = f[std::countr_zero(holds)], k = g >> 1, at = win - k, rank = kind_rank(k);
+    if (g & 1) {
+      p.wait = 2;
+      if (claimed) p.fu_add = record::kind_simple(k) ? -2 : -4, p.anko_add = -1;
+    } else {
+      p.wait = at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
+    }
+  }
   return p;
 }
 

@@ -85,7 +85,8 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
 
   // Red fives held.
   int aka = 0;
-  for (int i = 3 * sets; i < 14; i++) aka += static_cast<unsigned>(tiles[i] - 35) < 3;
+  const int first = 3 * sets;
+  for (int i = 0; i < 14; i++) aka += (static_cast<unsigned>(tiles[i] - 35) < 3) & (i >= first);
   f.aka = aka;
   for (int k = 0; k < sets && k < 4; k++)
     for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
