@@ -357,8 +357,14 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
       else insert(seq, nseq, found[i]);
     }
   }
+  // 123, 456 and 789 of one suit among the recorded starts: bits 3 * suit + 0..2 of the starts 0, 3, 6.
+  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
+                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
+  unsigned got = 0;
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
+    const unsigned v = static_cast<unsigned>(start);
+    got |= (r.jyun_start_num < 4) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
       record::sequence(r, start, true);
       i++;
@@ -367,14 +373,6 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
     }
   }
   for (int i = 0; i < ntri; i++) record::triplet(r, tri[i] / 2, (tri[i] & 1) ? 0 : 1, w, hu);
-  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2 of the starts 0, 3, 6 of each suit.
-  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
-                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
-  unsigned got = 0;
-  for (int j = 0; j < 4; j++) {
-    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
-    got |= (j < r.jyun_start_num) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
-  }
   r.ittsu_flag = (got & 7) == 7 || (got >> 3 & 7) == 7 || (got >> 6 & 7) == 7 ? 1 : r.ittsu_flag;
   return hu;
 }
