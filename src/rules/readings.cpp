@@ -151,6 +151,12 @@ bool read_suit(int* c, int k0, bool pair_left, SuitShapeN<N>& e) {
   return true;
 }
 
+// Where the readings of the suit shape with this key are kept.
+SuitShape& kept_shape(unsigned key) {
+  thread_local SuitShape kept[16384];
+  return kept[(key * 2654435761u) >> 18];
+}
+
 // A suit's readings as the splits read them: a kept shape, or one read for this hand alone.
 struct SuitView {
   const signed char *pair, *sets;
@@ -200,8 +206,7 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    thread_local SuitShape kept[16384];
-    SuitShape& e = kept[(key * 2654435761u) >> 18];
+    SuitShape& e = kept_shape(key);
     bool in_use = false;  // an earlier suit of this hand reads the entry: it is not written over
     for (int t = 0; t < s; t++) in_use |= view[t].pair == e.pair;
     if (!over && e.key == key + 1) {
@@ -268,12 +273,9 @@ bool thirteen_orphans(const int* base) {
 
 // Seven distinct pairs and nothing else.
 bool seven_pairs(const int* base) {
-  int pairs = 0;
-  for (int k = 0; k < 40; k++) {
-    if (base[k] == 2) pairs++;
-    else if (base[k] != 0) return false;
-  }
-  return pairs == 7;
+  int pairs = 0, others = 0;
+  for (int k = 0; k < 40; k++) pairs += base[k] == 2, others += base[k] != 0 && base[k] != 2;
+  return others == 0 && pairs == 7;
 }
 
 }  // namespace
