@@ -181,7 +181,7 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
-    if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
+    if (!keys && ((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
       view[s] = SuitView::of(kNoTiles);
       continue;
     }
@@ -197,12 +197,10 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       // A count of five or more reaches bit 3 once 3 is added.
       over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
     }
-    if (sum % 3 == 1) return;
-    if (sum % 3 == 2) {
-      if (pair_group >= 0) return;
-      pair_group = s;
-    }
-    if (sum == 0) {
+    const int left = sum % 3;  // 2: the suit holds the pair
+    if ((left == 1) | ((left == 2) & (pair_group >= 0))) return;
+    pair_group = left == 2 ? s : pair_group;
+    if (!keys && sum == 0) {  // with the keys an empty suit is looked up like any other (key 0)
       view[s] = SuitView::of(kNoTiles);
       continue;
     }
@@ -221,20 +219,20 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
     }
     if (view[s].n == 0) return;
   }
-  int honour_sets[4] = {}, nh = 0, honour_pair = -1;
-  for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
-    const int k = 27 + std::countr_zero(m);
-    if (base[k] == 0) continue;
-    if (base[k] == 3 && nh < 4) {
-      honour_sets[nh++] = k * 2 + 1;
-    } else if (base[k] == 2 && pair_group < 0) {
-      pair_group = 3;
-      honour_pair = k;
-    } else {
-      return;
-    }
+  // The honours: each kind a triplet, the pair (when no suit has it) or nothing. All seven are
+  // looked at in turn without a branch (one a spare place for the list).
+  int honour_sets[5] = {}, nh = 0, honour_pair = -1;
+  bool bad = false;
+  for (int k = 27; k < 34; k++) {
+    const int c = base[k];
+    const bool triplet = c == 3, pair = c == 2;
+    bad |= ((c != 0) & !triplet & !pair) | (triplet & (nh >= 4)) | (pair & (pair_group >= 0));
+    honour_sets[nh < 4 ? nh : 4] = k * 2 + 1;
+    nh += triplet & (nh < 4);
+    honour_pair = pair ? k : honour_pair;
+    pair_group = pair ? 3 : pair_group;
   }
-  if (pair_group < 0) return;
+  if (bad | (pair_group < 0)) return;
   int sets[20];  // up to 16 sets, and room for the places copied past them
   int at[3];
   for (at[0] = 0; at[0] < view[0].n; at[0]++)
