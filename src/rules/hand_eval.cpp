@@ -39,8 +39,8 @@ constexpr Option kOptions[] = {  // the most used first
     {"--jyun", 6, kJyun, Option::kValue},        {"--rinshan", 9, kRinshan, Option::kFlag},
 };
 
-// The option whose name is the first len bytes of w (which starts with "--"), or null. The length and
-// the first letter leave one name at most to compare.
+// The option whose name is the first len bytes of w (which starts with "--"), or null: its length
+// and first letter leave one name at most to compare.
 const Option* find_option(const char* w, size_t len) {
   for (const Option& o : kOptions) {
     if (o.len != len || o.name[2] != w[2]) continue;
@@ -153,7 +153,7 @@ bool setup_hand(TableModel& t, const HandSpec& h, char* err, size_t err_len) {
   }
   const int first = 3 * h.meld_num;
   const int conc = total == 14 ? h.count - 1 : h.count;
-  for (int i = 0; i < conc; i++) t.tehai[s][first + i] = h.tiles[i];
+  std::memcpy(&t.tehai[s][first], h.tiles, sizeof(int) * static_cast<size_t>(conc));
   t.tehai[s][13] = TILE_NONE;  // empty while the concealed part is sorted
   t.tehai_change_r(s);
   t.tehai[s][13] = total == 14 ? h.tiles[h.count - 1] : TILE_NONE;

@@ -24,7 +24,7 @@ TableModel::TableModel() {
 // The codes are normalised once; most hands come nearly sorted, so a tile is usually in place.
 static void sort_concealed(int* h, int first) {
   int key[14];
-  for (int i = first; i < 14; i++) key[i] = rd::norm(h[i]);
+  for (int i = first; i < 14; i++) key[i] = rd::is_red(h[i]) ? rd::norm(h[i]) : h[i];
   for (int i = first + 1; i < 14; i++) {
     const int v = h[i], k = key[i];
     int j = i - 1;

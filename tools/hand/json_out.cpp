@@ -42,11 +42,7 @@ constexpr DigitPairs kPairs;
 
 }  // namespace
 
-char* put_num(char* p, long v) {
-  if (v >= 0 && v < 10) {  // most numbers of a judged hand are one digit
-    *p = static_cast<char>('0' + v);
-    return p + 1;
-  }
+char* put_num_wide(char* p, long v) {
   if (v >= 10 && v < 100) {
     std::memcpy(p, kPairs.v + 2 * v, 2);
     return p + 2;
@@ -71,34 +67,33 @@ char* put_num(char* p, long v) {
   return p + n;
 }
 
-namespace {
-
-// Whether any of eight bytes needs escaping: a control byte, '"' or '\\' (exact word tests).
-bool needs_escape(uint64_t x) {
-  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-  auto has_zero = [&](uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
-  const bool control = ((x - kOnes * 0x20) & ~x & kHigh) != 0;
-  return control || has_zero(x ^ (kOnes * '"')) || has_zero(x ^ (kOnes * '\\'));
-}
-
-}  // namespace
-
 char* put_str(char* p, const char* s, size_t n) {
   *p++ = '"';
   size_t i = 0;
-  // Eight bytes at a time while none needs escaping, the last eight overlapping the ones before.
+  // Whole words while no byte needs escaping: eight bytes at a time, the last eight overlapping the
+  // ones before; a text of four to seven bytes as two overlapping halves.
   if (n >= 8) {
     uint64_t x;
     for (; i + 8 <= n; i += 8) {
       std::memcpy(&x, s + i, 8);
-      if (needs_escape(x)) break;
+      if (json_needs_escape(x)) break;
       std::memcpy(p, &x, 8);
       p += 8;
     }
     std::memcpy(&x, s + n - 8, 8);
-    if (i < n && n - i < 8 && !needs_escape(x)) {
+    if (i < n && n - i < 8 && !json_needs_escape(x)) {
       std::memcpy(p + (n - i) - 8, &x, 8);
       p += n - i;
+      i = n;
+    }
+  } else if (n >= 4) {
+    uint32_t lo, hi;
+    std::memcpy(&lo, s, 4);
+    std::memcpy(&hi, s + n - 4, 4);
+    if (!json_needs_escape(lo | uint64_t{hi} << 32)) {
+      std::memcpy(p, &lo, 4);
+      std::memcpy(p + n - 4, &hi, 4);
+      p += n;
       i = n;
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 class JsonOut {
@@ -38,8 +39,25 @@ inline char* put_lit(char* p, const char (&s)[N]) {
   return p + N - 1;
 }
 
-// A number in decimal (at most kJsonNumMax bytes).
-char* put_num(char* p, long v);
+// A number in decimal (at most kJsonNumMax bytes); most numbers of a judged hand are one digit.
+char* put_num_wide(char* p, long v);
+inline char* put_num(char* p, long v) {
+  if (v >= 0 && v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  return put_num_wide(p, v);
+}
+
+// Whether any of eight bytes needs escaping in a JSON string: a control byte, '"' or '\\' (exact
+// word tests: a byte below 0x20, or one equal to either).
+inline bool json_needs_escape(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  const uint64_t quote = x ^ (kOnes * '"'), backslash = x ^ (kOnes * '\\');
+  const uint64_t below = (x - kOnes * 0x20) & ~x, zero_q = (quote - kOnes) & ~quote,
+                 zero_b = (backslash - kOnes) & ~backslash;
+  return ((below | zero_q | zero_b) & kHigh) != 0;
+}
 
 // n bytes of s quoted and escaped: at most 6 * n + 2 bytes.
 char* put_str(char* p, const char* s, size_t n);

@@ -93,14 +93,9 @@ void reset_case_fields(TableRecord& t, const TableRecord& fresh) {
   span(offsetof(TableRecord, act_flag), sizeof(TableRecord));
 }
 
-// Judges one case; 0 when judged, 2 on an error (already printed).
-int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOut& out) {
-  rd::HandSpec h;
+// Judges one case read already; 0 when judged, 2 on an error (already printed).
+int judge_case(const TableModel& fresh, TableModel& t, const rd::HandSpec& h, JsonOut& out) {
   char err[256];
-  if (!rd::parse_hand_args(n, words, &h, err, sizeof err)) {
-    print_error(out, err);
-    return 2;
-  }
   reset_case_fields(t, fresh);  // every case starts from a fresh table
   if (!rd::setup_hand(t, h, err, sizeof err)) {
     print_error(out, err);
@@ -114,16 +109,47 @@ int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOu
   return 0;
 }
 
+// Judges one case of the command line; 0 when judged, 2 on an error (already printed).
+int run_case(const TableModel& fresh, TableModel& t, int n, char** words, JsonOut& out) {
+  rd::HandSpec h;
+  char err[256];
+  if (!rd::parse_hand_args(n, words, &h, err, sizeof err)) {
+    print_error(out, err);
+    return 2;
+  }
+  return judge_case(fresh, t, h, out);
+}
+
+// A case line read and its words parsed, waiting for its judgement: the hand, or why there is none.
+struct ReadCase {
+  rd::HandSpec h;
+  const char* fault;  // null, or the error printed in the case's place
+  char err[256];
+};
+
+// Cases are read a few dozen at a time, then judged in turn: the reading and the judging each keep
+// their own code and tables warm for a while, rather than taking turns at every line.
 int run_batch(const TableModel& fresh, TableModel& t, JsonOut& out) {
+  constexpr int kGroup = 64;
   static CaseReader cases(stdin);
+  static ReadCase group[kGroup];
   char* line;
   size_t len;
   bool too_long;
   char* words[64];
-  while (cases.next(&line, &len, &too_long)) {
-    const int n = too_long ? 0 : split_case_words(line, len, words, 64);
-    if (const char* fault = case_line_fault(too_long, n)) print_error(out, fault);
-    else run_case(fresh, t, n, words, out);
+  for (int n = kGroup; n == kGroup;) {
+    for (n = 0; n < kGroup && cases.next(&line, &len, &too_long); n++) {
+      ReadCase& c = group[n];
+      const int count = too_long ? 0 : split_case_words(line, len, words, 64);
+      c.fault = case_line_fault(too_long, count);
+      if (c.fault) continue;
+      c.h = rd::HandSpec{};
+      if (!rd::parse_hand_args(count, words, &c.h, c.err, sizeof c.err)) c.fault = c.err;
+    }
+    for (int i = 0; i < n; i++) {
+      if (group[i].fault) print_error(out, group[i].fault);
+      else judge_case(fresh, t, group[i].h, out);
+    }
   }
   if (std::ferror(stdin)) {
     std::fprintf(stderr, "riichi-duel-hand: reading the cases failed: %s\n", std::strerror(errno));
