@@ -20,6 +20,15 @@ constexpr unsigned long long kOrphanBits = [] {
   return m;
 }();
 
+// Bit code - 1 of each normalised code, nothing for the empty code 0.
+constexpr struct KindBits {
+  unsigned long long v[41];
+  constexpr KindBits() : v() {
+    for (int c = 1; c <= 40; c++) v[c] = 1ULL << (c - 1);
+  }
+  constexpr unsigned long long operator[](int c) const { return v[c]; }
+} kKindBit;
+
 bool same_suit(int a, int b) { return kind_suited(a) && kind_suited(b) && kind_suit(a) == kind_suit(b); }
 
 // Fu of the seat's own sets: pung 2, open kong 8, closed kong 16, each doubled for a terminal or
@@ -560,7 +569,7 @@ int TableModel::agari_chk_r(int seat, const int* tiles, int extra, int ron, int 
     over |= ++chk_cnt[n] > 4;
     packed_key += kSuitPlaces.packed_key[n];
     packed_sum += kSuitPlaces.packed_sum[n];
-    kinds |= (1ULL << n) >> 1;  // nothing for the empty code 0
+    kinds |= kKindBit[n];
   };
   for (int i = 0; i < 13; i++) load(i, tiles[i]);
   load(13, ron < 2 ? extra : tiles[13]);

@@ -123,31 +123,35 @@ inline void reset(Rec& r) {
   r.ittsu_flag = 0;
 }
 
-// The steps below are written with selects rather than branches: hands are varied, and a branch on
-// a hand's tiles is mispredicted about half the time, which cost the win test more than its work.
+// The steps below are written without branches: hands are varied, and a branch on a hand's tiles
+// is mispredicted about half the time, which cost the win test more than its work. A select whose
+// result goes back into a field is written as arithmetic (compilers keep `x = c ? y : x` as a
+// branch around the store). `on` false makes a step leave the record as it is, so a caller can take
+// every place of a fixed-size list in turn.
+
+// c ? a : b, without a branch.
+inline int pick(bool c, int a, int b) { return b + (a - b) * static_cast<int>(c); }
 
 // A suited kind that is no terminal.
 inline bool kind_simple(int k) { return static_cast<unsigned>(kind_rank(k) - 1) < 7; }
 
 // The one-suit flag and suit after a suited group of suit `suit`.
 template <class Rec>
-inline void suited_group(Rec& r, int suit) {
-  const bool first = r.some_suit == -1;
-  r.some_flag = !first & (r.some_suit != suit) ? 0 : r.some_flag;
-  r.some_suit = first ? suit : r.some_suit;
+inline void suited_group(Rec& r, int suit, bool on = true) {
+  const int ss = r.some_suit;
+  const bool first = ss == -1;
+  r.some_flag *= !(on & !first & (ss != suit));
+  r.some_suit = pick(on & first, suit, ss);
 }
 
 // Terminal/honour and one-suit flags for a set (or an extra pair) of kind k.
 template <class Rec>
-inline void group(Rec& r, int k) {
+inline void group(Rec& r, int k, bool on = true) {
   const bool honour = k >= 27;
-  int chanta = kind_simple(k) ? 0 : r.chanta_flag;
-  r.chanta_flag = honour & (chanta == 2) ? 1 : chanta;
-  if (honour) {
-    r.some_flag = r.some_flag == 2 ? 1 : r.some_flag;
-  } else {
-    suited_group(r, kind_suit(k));
-  }
+  int chanta = r.chanta_flag * !(on & kind_simple(k));
+  r.chanta_flag = pick(on & honour & (chanta == 2), 1, chanta);
+  r.some_flag = pick(on & honour & (r.some_flag == 2), 1, r.some_flag);
+  suited_group(r, honour ? 0 : kind_suit(k), on & !honour);
 }
 
 // The flags as the pair alone sets them.
@@ -170,23 +174,23 @@ inline void pair(Rec& r, int pk, const Winds& w, int& hu) {
   r.atama_hai = pk;
   pair_flags(r, pk);
   const bool wind = static_cast<unsigned>(pk - 27) < 4, dragon = static_cast<unsigned>(pk - 31) < 3;
-  r.kaze_atama = wind ? 1 : r.kaze_atama;
-  r.kaze_num = wind ? 1 : r.kaze_num;
-  r.sangen_atama = dragon ? 1 : r.sangen_atama;
+  r.kaze_atama = pick(wind, 1, r.kaze_atama);
+  r.kaze_num = pick(wind, 1, r.kaze_num);
+  r.sangen_atama = pick(dragon, 1, r.sangen_atama);
   hu += pair_fu(pk, w);
 }
 
 // A sequence starting at kind i (doubled: two of it, recorded as one start).
 template <class Rec>
-inline void sequence(Rec& r, int i, bool doubled) {
+inline void sequence(Rec& r, int i, bool doubled, bool on = true) {
   const int num = r.jyun_start_num;  // at most 4
-  r.jyun_start[num & 3] = num < 4 ? i : r.jyun_start[num & 3];
-  r.jyun_start_num = num + (num < 4);
-  r.peikou_num += doubled;
-  r.jyun_num += 1 + doubled;
-  const int rank = kind_rank(i);
-  r.chanta_flag = static_cast<unsigned>(rank - 1) < 5 ? 0 : r.chanta_flag;
-  suited_group(r, kind_suit(i));
+  const bool put = on & (num < 4);
+  r.jyun_start[num & 3] = pick(put, i, r.jyun_start[num & 3]);
+  r.jyun_start_num = num + put;
+  r.peikou_num += on & doubled;
+  r.jyun_num += on * (1 + doubled);
+  r.chanta_flag *= !(on & (static_cast<unsigned>(kind_rank(i) - 1) < 5));
+  suited_group(r, kind_suit(i), on);
 }
 
 // Appends a value to the yakuhai list when push and there is room.
@@ -195,36 +199,33 @@ inline void yakuhai_push(Rec& r, bool push, int v) {
   const int n = r.yakuhai_num;
   push = push & (n < 6);
   const int at = n < 6 ? n : 5;
-  r.yakuhai[at] = push ? v : r.yakuhai[at];
+  r.yakuhai[at] = pick(push, v, r.yakuhai[at]);
   r.yakuhai_num = n + push;
 }
 
 // A triplet of kind n. fu 0: one of the seat's own sets, its fu counted already; 1 concealed; 2
 // completed by the claimed tile: an open triplet.
 template <class Rec>
-inline void triplet(Rec& r, int n, int fu, const Winds& w, int& hu) {
+inline void triplet(Rec& r, int n, int fu, const Winds& w, int& hu, bool on = true) {
   const int kn = r.koutsu_num;
-  r.koutsu_hai[kn & 3] = kn < 4 ? n : r.koutsu_hai[kn & 3];
-  r.koutsu_num = kn + 1;
+  r.koutsu_hai[kn & 3] = pick(on & (kn < 4), n, r.koutsu_hai[kn & 3]);
+  r.koutsu_num = kn + on;
   const int base = kind_simple(n) ? 4 : 8;  // a terminal or an honour counts double
-  hu += fu == 1 ? base : fu == 2 ? base / 2 : 0;
-  r.anko_num += fu == 1;
-  group(r, n);
-  if (n >= 27) {
-    yakuhai_push(r, n == 26 + w.round, 4);
-    yakuhai_push(r, (n == 26 + w.seat) | ((n == 27) & (w.round >= 2) & (w.dealer != 0)), 5);
-    const bool dragon = n >= 31;
-    yakuhai_push(r, dragon, n - 30);
-    r.sangen_num += dragon;
-    r.kaze_num += n <= 30;
-    return;
-  }
+  hu += on * ((fu == 1) * base + (fu == 2) * (base / 2));
+  r.anko_num += on & (fu == 1);
+  group(r, n, on);
+  const bool honour = on & (n >= 27), dragon = honour & (n >= 31);
+  yakuhai_push(r, honour & (n == 26 + w.round), 4);
+  yakuhai_push(r, honour & ((n == 26 + w.seat) | ((n == 27) & (w.round >= 2) & (w.dealer != 0))), 5);
+  yakuhai_push(r, dragon, n - 30);
+  r.sangen_num += dragon;
+  r.kaze_num += honour & (n <= 30);
   // The suited triplets fill shoku_koutsu from its start, so the first free entry is their count.
   const int f = (r.shoku_koutsu[0] != -1) + (r.shoku_koutsu[1] != -1) + (r.shoku_koutsu[2] != -1) +
                 (r.shoku_koutsu[3] != -1);
-  if (f == 4) return;
-  r.shoku_koutsu[f] = n;
-  if (f + 1 >= 3) {
+  const bool add = on & (n < 27) & (f < 4);
+  r.shoku_koutsu[f & 3] = pick(add, n, r.shoku_koutsu[f & 3]);
+  if (add & (f + 1 >= 3)) {
     const int r0 = r.shoku_koutsu[0] % 9, r1 = r.shoku_koutsu[1] % 9, r2 = r.shoku_koutsu[2] % 9;
     const int r3 = f + 1 == 4 ? r.shoku_koutsu[3] % 9 : -1;
     const bool three = (r0 == r1 && r1 == r2) || (r0 == r1 && r1 == r3) || (r0 == r2 && r2 == r3) ||

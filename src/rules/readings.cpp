@@ -151,6 +151,12 @@ bool read_suit(int* c, int k0, bool pair_left, SuitShapeN<N>& e) {
   return true;
 }
 
+// Where the readings of the suit shape with this key are kept.
+SuitShape& kept_shape(unsigned key) {
+  thread_local SuitShape kept[16384];
+  return kept[(key * 2654435761u) >> 18];
+}
+
 // A suit's readings as the splits read them: a kept shape, or one read for this hand alone.
 struct SuitView {
   const signed char *pair, *sets;
@@ -175,7 +181,7 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
   int pair_group = -1;
   for (int s = 0; s < 3; s++) {
     int* c = base + 9 * s;
-    if (((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
+    if (!keys && ((present_bits >> (9 * s)) & 0x1FF) == 0) {  // no tile of the suit at all
       view[s] = SuitView::of(kNoTiles);
       continue;
     }
@@ -191,17 +197,14 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
       // A count of five or more reaches bit 3 once 3 is added.
       over = ((c0 + 3) | (c1 + 3) | (c2 + 3) | (c3 + 3) | (c4 + 3) | (c5 + 3) | (c6 + 3) | (c7 + 3) | (c8 + 3)) & ~7;
     }
-    if (sum % 3 == 1) return;
-    if (sum % 3 == 2) {
-      if (pair_group >= 0) return;
-      pair_group = s;
-    }
-    if (sum == 0) {
+    const int left = sum % 3;  // 2: the suit holds the pair
+    if ((left == 1) | ((left == 2) & (pair_group >= 0))) return;
+    pair_group = left == 2 ? s : pair_group;
+    if (!keys && sum == 0) {  // with the keys an empty suit is looked up like any other (key 0)
       view[s] = SuitView::of(kNoTiles);
       continue;
     }
-    thread_local SuitShape kept[16384];
-    SuitShape& e = kept[(key * 2654435761u) >> 18];
+    SuitShape& e = kept_shape(key);
     bool in_use = false;  // an earlier suit of this hand reads the entry: it is not written over
     for (int t = 0; t < s; t++) in_use |= view[t].pair == e.pair;
     if (!over && e.key == key + 1) {
@@ -216,45 +219,38 @@ void each_reading(int* base, unsigned long long present_bits, unsigned long long
     }
     if (view[s].n == 0) return;
   }
-  int honour_sets[4] = {}, nh = 0, honour_pair = -1;
-  for (unsigned long long m = (present_bits >> 27) & 0x7F; m; m &= m - 1) {
-    const int k = 27 + std::countr_zero(m);
-    if (base[k] == 0) continue;
-    if (base[k] == 3 && nh < 4) {
-      honour_sets[nh++] = k * 2 + 1;
-    } else if (base[k] == 2 && pair_group < 0) {
-      pair_group = 3;
-      honour_pair = k;
-    } else {
-      return;
-    }
+  // The honours: each kind a triplet, the pair (when no suit has it) or nothing. All seven are
+  // looked at in turn without a branch (one a spare place for the list).
+  int honour_sets[5] = {}, nh = 0, honour_pair = -1;
+  bool bad = false;
+  for (int k = 27; k < 34; k++) {
+    const int c = base[k];
+    const bool triplet = c == 3, pair = c == 2;
+    bad |= ((c != 0) & !triplet & !pair) | (triplet & (nh >= 4)) | (pair & (pair_group >= 0));
+    honour_sets[nh < 4 ? nh : 4] = k * 2 + 1;
+    nh += triplet & (nh < 4);
+    honour_pair = pair ? k : honour_pair;
+    pair_group = pair ? 3 : pair_group;
   }
-  if (pair_group < 0) return;
-  int sets[16];
+  if (bad | (pair_group < 0)) return;
+  int sets[20];  // up to 16 sets, and room for the places copied past them
   int at[3];
   for (at[0] = 0; at[0] < view[0].n; at[0]++)
     for (at[1] = 0; at[1] < view[1].n; at[1]++)
       for (at[2] = 0; at[2] < view[2].n; at[2]++) {
         const int pk = pair_group == 3 ? honour_pair : view[pair_group].pair[at[pair_group]] + 9 * pair_group;
         if (own_tri >> pk & 1) continue;
-        const int pair_triplet = pk * 2 + 1;
         int n = 0;
-        bool five = false;
-        for (int s = 0; s < 3; s++) {
+        for (int s = 0; s < 3; s++) {  // all four places are copied, the ones past the suit's sets overwritten
           const SuitView& v = view[s];
-          const int i = at[s], ns = v.sets[i];
-          for (int j = 0; j < 4; j++) {  // all four places, the ones past the suit's sets not counted
-            const int g = v.g[i][j] + 18 * s;
-            five |= (j < ns) & (g == pair_triplet);
-            sets[n] = g;
-            n += j < ns;
-          }
+          const int i = at[s];
+          for (int j = 0; j < 4; j++) sets[n + j] = v.g[i][j] + 18 * s;
+          n += v.sets[i];
         }
-        for (int j = 0; j < 4; j++) {
-          five |= (j < nh) & (honour_sets[j] == pair_triplet);
-          sets[n] = honour_sets[j];
-          n += j < nh;
-        }
+        for (int j = 0; j < 4; j++) sets[n + j] = honour_sets[j];
+        n += nh;
+        bool five = false;  // the pair inside a triplet of its own kind: only with five of it
+        for (int j = 0; j < n && base[pk] >= 5; j++) five |= sets[j] == pk * 2 + 1;
         if (!five && !fn(pk, sets, n)) return;
       }
 }
@@ -275,12 +271,9 @@ bool thirteen_orphans(const int* base) {
 
 // Seven distinct pairs and nothing else.
 bool seven_pairs(const int* base) {
-  int pairs = 0;
-  for (int k = 0; k < 40; k++) {
-    if (base[k] == 2) pairs++;
-    else if (base[k] != 0) return false;
-  }
-  return pairs == 7;
+  int pairs = 0, others = 0;
+  for (int k = 0; k < 40; k++) pairs += base[k] == 2, others += base[k] != 0 && base[k] != 2;
+  return others == 0 && pairs == 7;
 }
 
 }  // namespace
@@ -364,8 +357,14 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
       else insert(seq, nseq, found[i]);
     }
   }
+  // 123, 456 and 789 of one suit among the recorded starts: bits 3 * suit + 0..2 of the starts 0, 3, 6.
+  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
+                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
+  unsigned got = 0;
   for (int i = 0; i < nseq; i++) {
     const int start = seq[i] / 2;
+    const unsigned v = static_cast<unsigned>(start);
+    got |= (r.jyun_start_num < 4) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
     if (!(seq[i] & 1) && i + 1 < nseq && seq[i + 1] == seq[i]) {
       record::sequence(r, start, true);
       i++;
@@ -374,14 +373,6 @@ int split_record(Rec& r, const record::Winds& w, int pk, int set_fu, const int* 
     }
   }
   for (int i = 0; i < ntri; i++) record::triplet(r, tri[i] / 2, (tri[i] & 1) ? 0 : 1, w, hu);
-  // 123, 456 and 789 of one suit: bits 3 * suit + 0..2 of the starts 0, 3, 6 of each suit.
-  static constexpr unsigned kStraightBit[27] = {1, 0, 0, 2, 0, 0, 4, 0, 0, 8, 0, 0, 16, 0, 0, 32, 0, 0,
-                                                64, 0, 0, 128, 0, 0, 256, 0, 0};
-  unsigned got = 0;
-  for (int j = 0; j < 4; j++) {
-    const unsigned v = static_cast<unsigned>(r.jyun_start[j]);
-    got |= (j < r.jyun_start_num) & (v < 27) ? kStraightBit[v < 27 ? v : 0] : 0;
-  }
   r.ittsu_flag = (got & 7) == 7 || (got >> 3 & 7) == 7 || (got >> 6 & 7) == 7 ? 1 : r.ittsu_flag;
   return hu;
 }
@@ -429,22 +420,27 @@ struct FirstPlace {
 };
 FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int fallback_wait) {
   FirstPlace p{pk == win, 1, 0, 0};  // in the pair: a single wait
+  unsigned holds = 0;                // bit i: set i holds a place (an equal sequence before it: the same place)
   int prev = -1;
   for (int i = 0; i < n; i++) {
-    const int g = f[i], k = g >> 1, at = win - k;
-    const bool t = g & 1, at_tri = t & (at == 0);
-    const bool at_seq = !t & (static_cast<unsigned>(at) < 3) & (prev != g);  // an equal sequence: the same place
-    const int rank = kind_rank(k);
-    const bool edge = ((at == 0) & (rank == 6)) | ((at == 2) & (rank == 0));
-    const int wait = t ? 2 : at == 1 ? 4 : edge ? 5 : 3;
-    const bool take = (at_tri | at_seq) & (p.count == 0), open = take & t & claimed;
-    p.wait = take ? wait : p.wait;
-    p.fu_add = open ? (record::kind_simple(k) ? -2 : -4) : p.fu_add;
-    p.anko_add = open ? -1 : p.anko_add;
-    p.count += at_tri | at_seq;
+    const int g = f[i], at = win - (g >> 1);
+    const bool t = g & 1;
+    const bool place = (t & (at == 0)) | (!t & (static_cast<unsigned>(at) < 3) & (prev != g));
+    holds |= static_cast<unsigned>(place) << i;
+    p.count += place;
     prev = g;
   }
-  if (p.count == 0) p.count = 1, p.wait = fallback_wait;
+  if (p.count == 0) {
+    p.count = 1, p.wait = fallback_wait;
+  } else if (pk != win) {  // the first place is in the lowest set that holds one
+    const int g = f[std::countr_zero(holds)], k = g >> 1, at = win - k, rank = kind_rank(k);
+    if (g & 1) {
+      p.wait = 2;
+      if (claimed) p.fu_add = record::kind_simple(k) ? -2 : -4, p.anko_add = -1;
+    } else {
+      p.wait = at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
+    }
+  }
   return p;
 }
 

@@ -38,6 +38,15 @@ struct ClassKinds {
 };
 constexpr ClassKinds kClassKinds;
 
+// The dora each indicator code points at (-1 for none; an indicator below 1 shows nothing).
+constexpr struct DoraOf {
+  int v[41];
+  constexpr DoraOf() : v() {
+    for (int c = 0; c <= 40; c++) v[c] = c >= 1 ? dora_next(c) : -1;
+  }
+  constexpr int operator[](int c) const { return v[c]; }
+} kDoraOf;
+
 }  // namespace
 
 void TableModel::list_yaku(int no, const char* name, int h) {
@@ -72,33 +81,34 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, YakuFacts& f) 
 
 void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt, unsigned long long kinds,
                             YakuFacts& f) {
+  // Written with selects where the hand decides (riichi or not, dora or not, which kind of
+  // indicator): varied hands mispredict branches there.
   f.seat = seat;
   f.claim = agari_arg == 1;
   f.closed = menzen(seat);
   const int sets = naki_num(seat);
 
   // Dora indicators in play.
-  int n_ind = 1 + kan_total();
-  if (f.claim) n_ind -= rinshan_draw;
-  if (n_ind < 1) n_ind = 1;
-  if (n_ind > 5) n_ind = 5;
+  int n_ind = 1 + kan_total() - (f.claim ? rinshan_draw : 0);
+  n_ind = n_ind < 1 ? 1 : n_ind > 5 ? 5 : n_ind;
 
   // Red fives held.
   int aka = 0;
-  for (int i = 3 * sets; i < 14; i++) aka += static_cast<unsigned>(tiles[i] - 35) < 3;
-  f.aka = aka;
+  const int first = 3 * sets;
+  for (int i = 0; i < 14; i++) aka += (static_cast<unsigned>(tiles[i] - 35) < 3) & (i >= first);
   for (int k = 0; k < sets && k < 4; k++)
-    for (int j = 0; j < 4; j++) f.aka += is_red(naki_tiles[seat][k][j]);
+    for (int j = 0; j < 4; j++) aka += is_red(naki_tiles[seat][k][j]);
+  f.aka = aka;
 
   // Whole-hand tests (cnt: tiles per normalised code, slot 0 empty slots).
   const int* code_cnt = cnt;
   const bool empty = cnt[0] > 0;  // an empty slot is no tile of any class
-  f.green = !empty && !(kinds & ~kClassKinds.of[0]);
-  f.terminals = !empty && !(kinds & ~kClassKinds.of[1]);
-  f.honours = !empty && !(kinds & ~kClassKinds.of[2]);
-  f.simples = !empty && !(kinds & ~kClassKinds.of[3]);
-  unsigned suits = 0;  // bit s: a tile of suit s; bit 3: an honour
-  for (int s = 0; s < 4; s++) suits |= (kinds & kClassKinds.suit[s]) ? 1u << s : 0;
+  f.green = !empty & !(kinds & ~kClassKinds.of[0]);
+  f.terminals = !empty & !(kinds & ~kClassKinds.of[1]);
+  f.honours = !empty & !(kinds & ~kClassKinds.of[2]);
+  f.simples = !empty & !(kinds & ~kClassKinds.of[3]);
+  const unsigned suits = ((kinds & kClassKinds.suit[0]) != 0) | ((kinds & kClassKinds.suit[1]) != 0) << 1 |
+                         ((kinds & kClassKinds.suit[2]) != 0) << 2 | ((kinds & kClassKinds.suit[3]) != 0) << 3;
 
   // Nine gates: one suit only and no set; three 1s, three 9s and every rank between. It is the pure
   // form when the 13 tiles before the winning one were 1112345678999 (slots 2..10 read 1 to 9).
@@ -121,26 +131,28 @@ void TableModel::yaku_facts(int seat, const int* tiles, int turn, const int* cnt
   if (naki_num(0) == 0 && naki_num(1) == 0 && turn == 0) f.first_win = f.claim ? 3 : oya[seat] ? 1 : 2;
 
   f.win = norm(tiles[13]);
-  f.thirteen = f.win >= 1 && f.win <= 40 && cnt[f.win] >= 2;  // the winning tile was held already
+  const unsigned win_at = static_cast<unsigned>(f.win - 1) < 40 ? static_cast<unsigned>(f.win) : 0;
+  f.thirteen = win_at && cnt[win_at] >= 2;  // the winning tile was held already
 
   // Dora matches (they count only once the hand has a yaku).
   f.riichi = reach_jyun[seat];
-  f.dora = f.ura = 0;
   const bool kongs = minkan_num[seat] + ankan_num[seat] > 0;  // the fourth tile of a kong counts too
   auto count_dora = [&](int ind) {
-    if (ind < 1) return 0;
-    int d = dora_next(ind), m = 0;
-    if (d >= 1) m = code_cnt[d];
+    const int d = static_cast<unsigned>(ind) <= 40 ? kDoraOf[ind] : -1;  // none below 1 or past the codes
+    int m = d >= 1 ? code_cnt[d >= 1 ? d : 0] : 0;
     for (int k = 0; k < 4 && kongs; k++) {
       int kind = naki_kind[seat][k];
       if ((kind == 2 || kind == 3) && norm(naki_tiles[seat][k][0]) == d) m++;
     }
     return m;
   };
+  int dora = 0, ura = 0;
   for (int i = 0; i < n_ind; i++) {
-    f.dora += count_dora(dora_hyoji[i]);
-    if (f.riichi >= 1) f.ura += count_dora(ura_dora_hyoji[i]);
+    dora += count_dora(dora_hyoji[i]);
+    const int u = count_dora(ura_dora_hyoji[i]);
+    ura += f.riichi >= 1 ? u : 0;
   }
+  f.dora = dora, f.ura = ura;
 }
 
 void TableModel::yaku_score(const YakuFacts& f, bool texts) {
@@ -231,9 +243,9 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
 
   // Normal yaku: the ones earned are noted without a branch (they vary from hand to hand), in
   // listing order, and listed afterwards.
-  int got_no[48], got_han[48], got = 0;
+  int earned[48], got = 0;  // yaku number + 256 * han
   auto yaku_if = [&](bool cond, int no, int h) {
-    got_no[got] = no, got_han[got] = h;
+    earned[got] = no + 256 * h;
     got += cond;
   };
   const int riichi = f.riichi;
@@ -285,8 +297,9 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
   yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
   for (int i = 0; i < got; i++) {  // the list holds 20; total is the han of those listed
-    if constexpr (kList) list_yaku(got_no[i], kYakuNames[got_no[i]], got_han[i]);
-    total += i < 20 ? static_cast<char>(got_han[i]) : 0;
+    const int no = earned[i] & 255, h = earned[i] >> 8;
+    if constexpr (kList) list_yaku(no, kYakuNames[no], h);
+    total += i < 20 ? static_cast<char>(h) : 0;
   }
 
   // Dora, only for a hand that already has a yaku.
