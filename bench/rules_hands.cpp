@@ -141,13 +141,15 @@ void BM_LayOnly(benchmark::State& st) {
 }
 BENCHMARK(BM_LayOnly);
 
-// The win test on a complete hand (every reading weighed, the best one kept).
+// The win test on a complete hand with its choice of reading: the reading is chosen by what it is
+// worth, so every candidate is scored (nearly all of a judged hand).
 void BM_WinTestComplete(benchmark::State& st) {
   each_hand(st, complete_hands(), [](Prepared& p) { return win_test(p, p.t.tehai[p.h.seat][13]); });
 }
 BENCHMARK(BM_WinTestComplete);
 
-// Completeness alone (no reading, no score) of a complete hand: the wait search's and furiten's test.
+// The win test alone, completeness with no reading and no score, on a complete hand: the test the
+// wait search, furiten and the screened draws make.
 void BM_Completeness(benchmark::State& st) {
   each_hand(st, complete_hands(), [](Prepared& p) {
     TableModel& t = p.t;
