@@ -121,25 +121,15 @@ const char* check_layout(const TableModel& t, Tally& tally, char* msg, size_t ms
   return nullptr;
 }
 
-}  // namespace
-
-const char* TableModel::check_invariants() const {
-  thread_local char msg[160];
+// The exact count of a table that may not be sound, naming the first fault: out of line, so the
+// usual check stays short (it runs between the much larger routines of a judgement).
+[[gnu::noinline]] const char* exact_check(const TableModel& t, char* msg, size_t msg_len) {
   auto fail = [&](const char* what, int a, int b) {
-    std::snprintf(msg, sizeof msg, what, a, b);
+    std::snprintf(msg, msg_len, what, a, b);
     return msg;
   };
-  // A table built by hand that is sound needs no exact count (nor has a wall to check).
-  if (yama_idx == 0) {
-    QuickTally quick;
-    if (const char* bad = check_layout(*this, quick, msg, sizeof msg)) return bad;
-    if (quick.sound()) {
-      msg[0] = 0;
-      return msg;
-    }
-  }
   ExactTally tally;
-  if (const char* bad = check_layout(*this, tally, msg, sizeof msg)) return bad;
+  if (const char* bad = check_layout(t, tally, msg, msg_len)) return bad;
   const int* raw = tally.raw;
   int plain[35], in_play = 0, most = 0;
   plain[0] = 0;
@@ -150,22 +140,38 @@ const char* TableModel::check_invariants() const {
     if (plain[c] > 4) return fail("%d copies of tile %d", plain[c], c);
   for (int c = 35; c <= 37; c++)
     if (raw[c] > tile_set_count(c)) return fail("%d copies of red five %d", raw[c], c);
-  if (yama_idx > 0) {
+  if (t.yama_idx > 0) {
     // A dealt table: the wall is the whole set, and what left it is exactly what is in play.
     int wall[41] = {}, rest[41] = {};
     for (int i = 0; i < 136; i++) {
-      int c = yama[i];
+      int c = t.yama[i];
       if (!is_tile(c)) return fail("wall position %d holds no tile (%d)", i, c);
       wall[c]++;
-      if (i >= yama_idx) rest[norm(c)]++;
+      if (i >= t.yama_idx) rest[norm(c)]++;
     }
     for (int c = 1; c <= 37; c++)
       if (wall[c] != tile_set_count(c)) return fail("the wall holds %d of tile %d", wall[c], c);
-    if (in_play != yama_idx) return fail("%d tiles in play but %d left the wall", in_play, yama_idx);
+    if (in_play != t.yama_idx) return fail("%d tiles in play but %d left the wall", in_play, t.yama_idx);
     for (int c = 1; c <= 34; c++)
       if (plain[c] + rest[c] != 4) return fail("tile %d is in play %d times more than it left the wall", c,
                                                plain[c] + rest[c] - 4);
   }
   msg[0] = 0;
   return msg;
+}
+
+}  // namespace
+
+const char* TableModel::check_invariants() const {
+  thread_local char msg[160];
+  // A table built by hand that is sound needs no exact count (nor has a wall to check).
+  if (yama_idx == 0) {
+    QuickTally quick;
+    if (const char* bad = check_layout(*this, quick, msg, sizeof msg)) return bad;
+    if (quick.sound()) {
+      msg[0] = 0;
+      return msg;
+    }
+  }
+  return exact_check(*this, msg, sizeof msg);
 }
