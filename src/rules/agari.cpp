@@ -233,17 +233,8 @@ int TableModel::classify_ready(int pass, int pk, int left, int* discard) {
 // Kind counts of the running win test without the tiles of the seat's own sets (they keep their own
 // tiles); false when a set's tiles are not all there.
 bool TableModel::counts_without_own_sets(int* base, const int* set_key, const int* set_kind) const {
-  for (int k = 0; k < 40; k++) base[k] = chk_cnt[k + 1];
-  bool ok = true;
-  for (int k = 0; k < 4 && ok; k++) {
-    int kind = set_kind[k], key = set_key[k];
-    if (kind == 0 && key >= 0 && key + 2 < 27) {
-      for (int j = 0; j < 3; j++) ok &= --base[key + j] >= 0;
-    } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-      ok &= (base[key - 1] -= 3) >= 0;
-    }
-  }
-  return ok;
+  std::memcpy(base, chk_cnt + 1, 40 * sizeof(int));
+  return record::own_sets_off(base, set_key, set_kind);
 }
 
 // The pair stage's record of pair pk: its flags and its fu (a dragon, the seat wind, the round wind).

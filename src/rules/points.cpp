@@ -62,17 +62,16 @@ void TableModel::score_points(int seat, int yakuman, bool texts) {
     if (texts) std::strcpy(p, kNames[r]);
     mangan_kind = 4 + r;
   } else {
-    mangan_kind = h >= 13 ? 5 : h >= 11 ? 4 : h >= 8 ? 3 : h >= 6 ? 2 : h == 5 || (h == 4 && f >= 40) ? 1 : mangan_kind;
+    // The limit class (0 none, 1 mangan .. 5 counted yakuman) and its words after the fu/han.
+    static const char kLimits[6][20] = {"", "　満貫", "　跳満", "　倍満", "　3倍満", "　4倍満(役満)"};
+    const int limit = h >= 13 ? 5 : h >= 11 ? 4 : h >= 8 ? 3 : h >= 6 ? 2 : h == 5 || (h == 4 && f >= 40) ? 1 : 0;
+    if (limit) mangan_kind = limit;
     if (texts) {
       p = put_int(p, f);
       p = put(p, "符　");
       p = put_int(p, h);
       p = put(p, "翻");
-      if (h >= 13) put(p, "　4倍満(役満)");
-      else if (h >= 11) put(p, "　3倍満");
-      else if (h >= 8) put(p, "　倍満");
-      else if (h >= 6) put(p, "　跳満");
-      else if (h == 5 || (h == 4 && f >= 40)) put(p, "　満貫");
+      std::memcpy(p, kLimits[limit], sizeof kLimits[limit]);  // its end and the zeros after it
     }
   }
   const int P = rd::win_points(dealer, yakuman, h, f);

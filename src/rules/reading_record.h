@@ -70,6 +70,25 @@ inline int bit_count(unsigned long long m) {
   return static_cast<int>((m * 0x0101010101010101ULL) >> 56);
 }
 
+// Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
+// keys, when given, lose the same tiles.
+inline bool own_sets_off(int* base, const int* set_key, const int* set_kind, SuitKeys* keys = nullptr) {
+  if (no_own_sets(set_kind)) return true;
+  for (int k = 0; k < 4; k++) {
+    const int kind = set_kind[k], key = set_key[k];
+    if (kind == 0 && key >= 0 && key + 2 < 27) {
+      for (int j = 0; j < 3; j++) {
+        if (--base[key + j] < 0) return false;
+        if (keys) keys->add(key + j + 1, -1);
+      }
+    } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
+      if ((base[key - 1] -= 3) < 0) return false;
+      if (keys) keys->add(key, -3);
+    }
+  }
+  return true;
+}
+
 inline Winds winds_of(const TableRecord& t, int seat) { return {t.ba_kaze, t.ji_kaze[seat], t.oya[seat]}; }
 
 // Copies a reading record (the table's fields or a ReadingSave) field by field.

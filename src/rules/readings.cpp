@@ -41,25 +41,6 @@ bool suit_sets_and_pair(const int* c) {
   return false;
 }
 
-// Takes the tiles of the seat's own sets out of kind counts; false when a set's tiles are not all there.
-// keys, when given, lose the same tiles.
-bool own_sets_off(int* base, const int* set_key, const int* set_kind, SuitKeys* keys = nullptr) {
-  if (record::no_own_sets(set_kind)) return true;
-  for (int k = 0; k < 4; k++) {
-    const int kind = set_kind[k], key = set_key[k];
-    if (kind == 0 && key >= 0 && key + 2 < 27) {
-      for (int j = 0; j < 3; j++) {
-        if (--base[key + j] < 0) return false;
-        if (keys) keys->add(key + j + 1, -1);
-      }
-    } else if (kind >= 1 && kind <= 3 && key >= 1 && key <= 34) {
-      if ((base[key - 1] -= 3) < 0) return false;
-      if (keys) keys->add(key, -3);
-    }
-  }
-  return true;
-}
-
 // Kind counts of 14 hand slots (slot 13 = extra when ron < 2) without the tiles of the seat's own
 // sets; false when a set's tiles are not all there. Empty slots and unknown codes are not counted.
 bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, const int* set_kind, int* base) {
@@ -69,7 +50,7 @@ bool concealed_counts(const int* tiles, int extra, int ron, const int* set_key, 
     if (c < 1 || c > 40) continue;
     base[norm(c) - 1]++;
   }
-  return own_sets_off(base, set_key, set_kind);
+  return record::own_sets_off(base, set_key, set_kind);
 }
 
 // Bit k: the seat's own pung or kong has kind k.
@@ -389,6 +370,16 @@ int pairs_record(ReadingSave& r, const record::Winds& w, int set_fu, int pk, con
   return hu;
 }
 
+// The wait of winning kind win in the sequence starting at kind k: two-sided, closed (the middle) or
+// edge (12 waiting on 3, 89 waiting on 7).
+int sequence_wait(int k, int win) {
+  const int rank = kind_rank(k), at = win - k;
+  return at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
+}
+
+// The fu a triplet of kind k loses when the claimed winning tile completes it (an open triplet).
+int open_triplet_loss(int k) { return record::kind_simple(k) ? 2 : 4; }
+
 // Every place of winning kind win in a split (pair pk, sets f): fn(wait, fu, concealed triplets) from
 // the split's fu and concealed triplets. In the pair a single wait; in a triplet the dual-pung wait (a
 // claimed tile makes that triplet an open one); in a sequence a two-sided, closed or edge wait. A
@@ -401,12 +392,11 @@ void each_place(int pk, const int* f, int n, int win, bool claimed, int fu, int 
     const int k = f[i] / 2;
     if (f[i] & 1) {
       if (k != win) continue;
-      if (claimed) fn(2, fu - (k >= 27 || kind_terminal(k) ? 4 : 2), anko - 1);
+      if (claimed) fn(2, fu - open_triplet_loss(k), anko - 1);
       else fn(2, fu, anko);
       placed = true;
     } else if (win >= k && win <= k + 2 && (i == 0 || f[i - 1] != f[i])) {
-      const int rank = kind_rank(k), at = win - k;
-      fn(at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3, fu, anko), placed = true;
+      fn(sequence_wait(k, win), fu, anko), placed = true;
     }
   }
   if (!placed) fn(fallback_wait, fu, anko);
@@ -433,12 +423,12 @@ FirstPlace first_place(int pk, const int* f, int n, int win, bool claimed, int f
   if (p.count == 0) {
     p.count = 1, p.wait = fallback_wait;
   } else if (pk != win) {  // the first place is in the lowest set that holds one
-    const int g = f[std::countr_zero(holds)], k = g >> 1, at = win - k, rank = kind_rank(k);
+    const int g = f[std::countr_zero(holds)], k = g >> 1;
     if (g & 1) {
       p.wait = 2;
-      if (claimed) p.fu_add = record::kind_simple(k) ? -2 : -4, p.anko_add = -1;
+      if (claimed) p.fu_add = -open_triplet_loss(k), p.anko_add = -1;
     } else {
-      p.wait = at == 1 ? 4 : (at == 0 && rank == 6) || (at == 2 && rank == 0) ? 5 : 3;
+      p.wait = sequence_wait(k, win);
     }
   }
   return p;
@@ -495,7 +485,7 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
 
   int base[40];
   std::memcpy(base, chk_cnt + 1, sizeof base);
-  if (!own_sets_off(base, set_key, set_kind, &keys)) return false;
+  if (!record::own_sets_off(base, set_key, set_kind, &keys)) return false;
   for (int k = 34; k < 40 && (present_bits >> 34); k++)
     if (base[k]) return false;
   // The splits are kept until it is known whether there is more than one candidate.
@@ -514,13 +504,13 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
       std::memcpy(sp.sets, f, sizeof sp.sets);
       return true;
     }
+    Split sp;  // a split past the kept ones, read at once
+    sp.pk = pk, sp.n = n;
+    std::memcpy(sp.sets, f, sizeof sp.sets);
     if (!many) {
       many = true;
       for (int i = 0; i < nkept; i++) read_split(kept[i]);
     }
-    Split sp;
-    sp.pk = pk, sp.n = n;
-    std::memcpy(sp.sets, f, n * sizeof *f);
     read_split(sp);
     return true;
   });
@@ -544,18 +534,18 @@ bool TableModel::choose_reading(int seat, int set_fu, const int* set_key, const 
     // (the reading's own, which the pair's fu is part of): the first is weighed, the others compared.
     ReadingScore first{};
     for (int pi = 0; pairs && pi < present_num; pi++) {
-      const int pk = present[pi];
+      const int pk = present[pi], fu = set_fu + record::pair_fu(pk, w);
       ReadingScore s = first;
-      s.fu = pi == 0 || s.yakuman ? set_fu + record::pair_fu(pk, w) : s.fu;
+      if (s.yakuman) s.fu = fu;  // a yakuman's fu is the reading's own
       if (pi == 0) {
         ReadingSave* r = next_rec();
         pairs_record(*r, w, set_fu, pk, present, present_num);
-        s = first = yaku_value(*r, facts, 1, s.fu);
-        if (better(s)) best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
+        s = first = yaku_value(*r, facts, 1, fu);
+        if (better(s)) best = r, best_place = {1, fu, 0}, best_score = s;
       } else if (better(s)) {
         ReadingSave* r = next_rec();
         pairs_record(*r, w, set_fu, pk, present, present_num);
-        best = r, best_place = {1, set_fu + record::pair_fu(pk, w), 0}, best_score = s;
+        best = r, best_place = {1, fu, 0}, best_score = s;
       }
     }
     best->anko_num = best_place.anko;
@@ -622,7 +612,7 @@ int TableModel::ready13_fast(int sets, const int* set_key, const int* set_kind) 
     if (chk_cnt[c]) return -1;
   int base[40];
   std::memcpy(base, chk_cnt + 1, sizeof base);
-  if (!own_sets_off(base, set_key, set_kind)) return -1;
+  if (!record::own_sets_off(base, set_key, set_kind)) return -1;
   base[KIND_NONE] = 0;
   const unsigned long long own_tri = own_triplets(set_key, set_kind);
 

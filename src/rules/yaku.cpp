@@ -189,48 +189,39 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
   const bool green = f.green, terminals = f.terminals, honours = f.honours, simples = f.simples;
   const int churen = f.churen, first_win = f.first_win;
 
-  // The list holds 20 yaku; total is the han of those listed.
-  int listed = 0, total = 0;
-  auto yaku_as = [&](int no, const char* name, int h) {
-    if constexpr (kList) list_yaku(no, name, h);
-    if (listed < 20) total += static_cast<char>(h), listed++;
+  // Yakuman (listed at 0 han; they return before any counted yaku is looked at).
+  auto yakuman = [&](int no, const char* name = nullptr) {
+    if constexpr (kList) list_yaku(no, name ? name : yaku_name(no), 0);
   };
-  auto yaku = [&](int no, int h) {
-    if constexpr (kList) list_yaku(no, yaku_name(no), h);
-    if (listed < 20) total += static_cast<char>(h), listed++;
-  };
-
-  // Yakuman.
   int R = 0;
   if (first_win) {
-    if constexpr (kList)
-      yaku_as(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU, 0);
+    yakuman(43, first_win == 1 ? yaku_name(43) : first_win == 2 ? YAKU_NAME_CHIHOU : YAKU_NAME_RENHOU);
     R += 1;
   }
   if (kokushi_flag) {
     if (f.thirteen) {
-      yaku(42, 0);
+      yakuman(42);
       R += 2;
       wait = 6;
     } else {
-      yaku(41, 0);
+      yakuman(41);
       R += 1;
     }
   }
   // Four concealed triplets: on a single wait (the winning tile completes the pair) self-drawn or
   // claimed, otherwise only self-drawn.
   const bool single_wait = wait == 1;
-  if (closed && r.koutsu_num == 4 && single_wait) yaku(31, 0), R += 2;
-  if (closed && r.koutsu_num == 4 && !claim && !single_wait) yaku(30, 0), R += 1;
-  if (r.sangen_num == 3) yaku(32, 0), R += 1;
-  if (green) yaku(36, 0), R += 1;
-  if (honours) yaku(33, 0), R += 1;
-  if (r.kaze_num >= 4 && r.kaze_atama != 1) yaku(35, 0), R += 2;
-  if (r.kaze_num >= 4 && r.kaze_atama == 1) yaku(34, 0), R += 1;
-  if (terminals) yaku(39, 0), R += 1;
-  if (minkan_num[seat] + ankan_num[seat] == 4) yaku(40, 0), R += 1;
-  if (churen == 2) yaku(38, 0), R += 2;
-  if (churen == 1) yaku(37, 0), R += 1;
+  if (closed && r.koutsu_num == 4 && single_wait) yakuman(31), R += 2;
+  if (closed && r.koutsu_num == 4 && !claim && !single_wait) yakuman(30), R += 1;
+  if (r.sangen_num == 3) yakuman(32), R += 1;
+  if (green) yakuman(36), R += 1;
+  if (honours) yakuman(33), R += 1;
+  if (r.kaze_num >= 4 && r.kaze_atama != 1) yakuman(35), R += 2;
+  if (r.kaze_num >= 4 && r.kaze_atama == 1) yakuman(34), R += 1;
+  if (terminals) yakuman(39), R += 1;
+  if (minkan_num[seat] + ankan_num[seat] == 4) yakuman(40), R += 1;
+  if (churen == 2) yakuman(38), R += 2;
+  if (churen == 1) yakuman(37), R += 1;
   if (R > 0) {
     if constexpr (kList) {
       yakuman_flag = 1;
@@ -296,6 +287,7 @@ ReadingScore TableModel::yaku_core(const Rec& r, const YakuFacts& f, int wait, i
   yaku_if(minkan_num[seat] + ankan_num[seat] == 3, 23, 2);
   yaku_if((r.sangen_num == 2) & (r.sangen_atama == 1), 24, 2);
 
+  int total = 0;
   for (int i = 0; i < got; i++) {  // the list holds 20; total is the han of those listed
     const int no = earned[i] & 255, h = earned[i] >> 8;
     if constexpr (kList) list_yaku(no, kYakuNames[no], h);
